@@ -1,0 +1,116 @@
+#include "core/app.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "core/clock.h"
+#include "core/display.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "core/pointer_link.h"
+#include "data/folders.h"
+#include "data/ini.h"
+
+TApp* theApp = nullptr;
+
+namespace {
+
+char* CopyName(const char* s) { return s ? strdup(s) : nullptr; }
+
+bool SwitchOn(const char* file, const char* key) {
+    std::string value = IniGetString(file, "global", key, "1");
+    return strcasecmp(value.c_str(), "1") == 0;
+}
+
+void SetEnvIfUnset(const char* name, const char* value) {
+    const char* current = std::getenv(name);
+    if (!current || !*current) setenv(name, value, 1);
+}
+
+} // namespace
+
+TStartupSettings ReadStartupSettings(const char* configFile) {
+    TStartupSettings s;
+    if (!SwitchOn(configFile, "FULLSCREEN")) s.videoFlags &= ~SDL_FULLSCREEN;
+    s.audio = SwitchOn(configFile, "AUDIO");
+    if (s.audio) s.subsystems |= SDL_INIT_AUDIO;
+    s.joystick = SwitchOn(configFile, "JOYSTICK");
+    if (s.joystick) s.subsystems |= SDL_INIT_JOYSTICK;
+    s.directX = SwitchOn(configFile, "DIRECTX");
+    return s;
+}
+
+void ApplyVideoDriverSetting(const TStartupSettings& settings) {
+    if (settings.directX) return;
+    // The software path needs both variables: either alone still loads the GL stack.
+    SetEnvIfUnset("SDL_RENDER_DRIVER", "software");
+    SetEnvIfUnset("SDL_FRAMEBUFFER_ACCELERATION", "0");
+}
+
+int Scale(int length) {
+    if (!theApp) return length;
+    return length * theApp->settings.scaleNum / theApp->settings.scaleDen;
+}
+
+TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFileName_) {
+    appName = CopyName(appName_);
+    packFileName = CopyName(packFileName_);
+    stringFileName = CopyName(stringFileName_);
+    theApp = this;
+
+    SetUpDataFolder(appName);
+
+    settings = ReadStartupSettings("config.ini");
+    ApplyVideoDriverSetting(settings);
+
+    if (SDL_Init(settings.subsystems) < 0) FatalError("", SDL_GetError());
+    static bool quitRegistered = false;
+    if (!quitRegistered) {
+        std::atexit(SDL_Quit);
+        quitRegistered = true;
+    }
+
+    OpenDisplay(settings.width, settings.height, settings.depth, settings.videoFlags);
+
+    std::srand(unsigned(std::time(nullptr)));
+    SDL_EnableUNICODE(1);
+
+    SDL_ShowCursor(SDL_DISABLE);
+    ResetClock();
+    StartEvents();
+}
+
+TApp::~TApp() {
+    SetChild(nullptr);
+    ClearCommands();
+    CloseDisplay();
+    SDL_QuitSubSystem(settings.subsystems);
+    free(appName);
+    free(packFileName);
+    free(stringFileName);
+    appName = packFileName = stringFileName = nullptr;
+    if (theApp == this) theApp = nullptr;
+}
+
+void TApp::HandleEvent(TEvent& ev) {
+    const SDL_Event& e = ev.sdl;
+    if (e.type == SDL_KEYDOWN) {
+        SDLKey sym = e.key.keysym.sym;
+        bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+        bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        if ((sym == SDLK_q || sym == SDLK_F4) && ctrl != alt) PostCommand(cmQuit);
+    } else if (e.type == SDL_QUIT) {
+        PostCommand(cmQuit);
+    } else if (e.type == SDL_ACTIVEEVENT) {
+        if (e.active.state & SDL_APPMOUSEFOCUS) {
+            if (e.active.gain)
+                ArmPointerReentered();
+            else
+                PointerSetInside(false);
+        }
+        if ((e.active.state & SDL_APPACTIVE) && e.active.gain) RefreshWholeDisplay();
+    }
+    if (ev.pointerMoved) PointerMoveTo(ev.pointerX, ev.pointerY);
+}

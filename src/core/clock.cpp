@@ -1,0 +1,78 @@
+#include "core/clock.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/localtime.h"
+
+namespace {
+TickSource tickSource = nullptr;
+bool paused = false;
+Uint32 pausedAt = 0;
+Uint32 pausedTotal = 0;
+
+Uint32 Ticks() { return tickSource ? tickSource() : SDL_GetTicks(); }
+} // namespace
+
+void SetTickSource(TickSource source) { tickSource = source; }
+
+void ResetClock() {
+    paused = false;
+    pausedAt = 0;
+    pausedTotal = 0;
+}
+
+Uint32 Now() {
+    // While paused the clock stands at the moment of the pause.
+    Uint32 t = paused ? pausedAt : Ticks();
+    return t - pausedTotal;
+}
+
+bool Elapsed(Uint32 since, Uint32 ms) { return Uint32(Now() - since) > ms; }
+
+void PauseClock() {
+    if (paused) return;
+    pausedAt = Ticks();
+    paused = true;
+}
+
+void ResumeClock() {
+    if (!paused) return;
+    pausedTotal += Ticks() - pausedAt;
+    paused = false;
+}
+
+bool ClockPaused() { return paused; }
+
+void FormatTime(char* out, int hour, int minute, int second) {
+    std::snprintf(out, 9, "%02d:%02d:%02d", hour % 100, minute % 100, second % 100);
+}
+
+void FormatDate(char* out, int day, int month, int year) {
+    std::snprintf(out, 11, "%02d/%02d/%04d", day % 100, month % 100, year % 10000);
+}
+
+const char* TimeString() {
+    static char buffer[16];
+    LocalTimeParts t = GetLocalTimeParts();
+    FormatTime(buffer, t.hour, t.minute, t.second);
+    return buffer;
+}
+
+const char* DateString() {
+    static char buffer[16];
+    LocalTimeParts t = GetLocalTimeParts();
+    FormatDate(buffer, t.day, t.month, t.year);
+    return buffer;
+}
+
+int RandomFrom(int r, int lo, int hi) {
+    int n = hi - lo + 1;
+    return lo + int(double(r) * double(n) / 32768.0);
+}
+
+int Random(int lo, int hi) {
+    // rand() on this platform spans 0..RAND_MAX; fold it into the 15 bits the mapping expects.
+    int r = std::rand() & 0x7FFF;
+    return RandomFrom(r, lo, hi);
+}

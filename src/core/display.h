@@ -1,0 +1,11 @@
+// The window and the per-frame display refresh as the main loop sees them.
+#pragma once
+#include <SDL.h>
+
+// Opens the 640×480 window (full screen when asked, falling back to a window).
+void OpenDisplay(int width, int height, int depth, Uint32 flags);
+void CloseDisplay();
+// Pushes the whole logical screen to the display (a restored window shows the picture).
+void RefreshWholeDisplay();
+// The end of a frame: draw the pointer, push what changed, take the pointer off again.
+void RefreshFrame();

@@ -1,0 +1,17 @@
+#include "core/profile_lookup.h"
+
+#include "core/context.h"
+
+// The user archive and the screens are not part of the program yet: no name is known, and
+// the first context is an empty one that only lets the application handle its keys.
+void ClearCurrentUser() {}
+
+bool LookUpCommandLineProfile(const char* name) {
+    (void)name;
+    return false;
+}
+
+TContext* CreateFirstContext(bool profileGiven) {
+    (void)profileGiven;
+    return new TContext();
+}

@@ -1,0 +1,8 @@
+// Local date and time of the machine.
+#pragma once
+
+struct LocalTimeParts {
+    int year, month, day, hour, minute, second;
+};
+
+LocalTimeParts GetLocalTimeParts();
