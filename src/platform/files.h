@@ -1,0 +1,48 @@
+// File-system services of the operating system, behind one small interface so that the rest
+// of the program never calls the OS directly. Paths use '/' as the separator.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// True when an entry of that name exists (file, folder or anything else).
+bool PathExists(const char* path);
+
+// True when the name is an existing folder.
+bool IsFolder(const char* path);
+
+// True when the name is an existing entry that is not a folder and may be opened for reading.
+bool IsReadableFile(const char* path);
+
+// Creates one folder (mode 0755); its parent must exist. True on success or when it exists.
+bool MakeFolder(const char* path);
+
+// Creates a folder together with every missing parent. True when the folder exists afterwards.
+bool MakeFolderWithParents(const char* path);
+
+// Deletes a file. True on success.
+bool RemoveFile(const char* path);
+
+// Renames a file, replacing the target. True on success.
+bool RenameFile(const char* from, const char* to);
+
+// The current folder without a trailing '/', or "" when it cannot be read (for example
+// because it has been deleted).
+std::string CurrentFolder();
+
+// Tries to create a new file called name in folder (no folder: the current one) and removes
+// it again. An existing file of that name is neither truncated nor removed; then the answer
+// is whether the folder is writable.
+bool CanCreateFileIn(const char* folder, const char* name);
+
+// a + '/' + b, with exactly one '/' between them; an empty a gives b unchanged.
+std::string JoinPath(const std::string& a, const std::string& b);
+
+// The value of an environment variable, or null.
+const char* GetEnv(const char* name);
+
+// The user's home folder: $HOME, else the password database, else "".
+std::string HomeFolder();
+
+} // namespace platform
