@@ -45,11 +45,13 @@ void ResumeClock() {
 bool ClockPaused() { return paused; }
 
 void FormatTime(char* out, int hour, int minute, int second) {
-    std::snprintf(out, 9, "%02d:%02d:%02d", hour % 100, minute % 100, second % 100);
+    std::snprintf(out, 9, "%02u:%02u:%02u", unsigned(hour) % 100, unsigned(minute) % 100,
+                  unsigned(second) % 100);
 }
 
 void FormatDate(char* out, int day, int month, int year) {
-    std::snprintf(out, 11, "%02d/%02d/%04d", day % 100, month % 100, year % 10000);
+    std::snprintf(out, 11, "%02u/%02u/%04u", unsigned(day) % 100, unsigned(month) % 100,
+                  unsigned(year) % 10000);
 }
 
 const char* TimeString() {

@@ -1,0 +1,125 @@
+// Start-up: the configuration switches, the command line and the process as a whole.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "core/app.h"
+#include "core/entry.h"
+#include "harness/harness.h"
+
+namespace {
+
+std::string TempPath(const char* name) {
+    return std::string(::testing::TempDir()) + "/" + std::to_string(getpid()) + "-" + name;
+}
+
+std::string WriteFile(const char* name, const std::string& bytes) {
+    std::string path = TempPath(name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+struct Switches {
+    bool fullscreen, audio, joystick, directX;
+};
+
+Switches Read(const std::string& path) {
+    TStartupSettings s = ReadStartupSettings(path.c_str());
+    return {(s.videoFlags & SDL_FULLSCREEN) != 0, s.audio, s.joystick, s.directX};
+}
+
+TEST(StartupSettings, SwitchesFromConfigFiles) {
+    const Switches allOn{true, true, true, true};
+    struct Case { const char* name; std::string text; Switches expected; } cases[] = {
+        {"plain", "[global]\nFULLSCREEN=0\nAUDIO=1\nJOYSTICK=0\nDIRECTX=0\n", {false, true, false, false}},
+        {"crlf", "[global]\r\nFULLSCREEN=0\r\nAUDIO=0\r\n", {false, false, true, true}},
+        {"case", "[Global]\nfullscreen=0\naudio=0\n", {false, false, true, true}},
+        // Blanks around "=" make another key: the defaults stand.
+        {"blanks", "[global]\nFULLSCREEN = 0\nAUDIO =0\n", allOn},
+        // Any value other than "1" is off; an empty value gives the default.
+        {"values", "[global]\nFULLSCREEN=yes\nAUDIO=\nJOYSTICK=01\nDIRECTX=1 ; comment\n", {false, true, false, true}},
+        {"other section", "[video]\nFULLSCREEN=0\n[global]\nAUDIO=0\n", {true, false, true, true}},
+        {"long line", "[global]\n;" + std::string(5000, 'x') + "\nFULLSCREEN=0\n" + "AUDIO=" + std::string(5000, '0') + "\n", {false, false, true, true}},
+        {"garbage", std::string("\x00\xff\xfe[glo\x00\x01\x02=\xff\n\x1b", 14) + std::string(300, '\xAA'), allOn},
+        {"empty", "", allOn},
+    };
+    for (const Case& c : cases) {
+        Switches got = Read(WriteFile("config.ini", c.text));
+        EXPECT_EQ(got.fullscreen, c.expected.fullscreen) << c.name;
+        EXPECT_EQ(got.audio, c.expected.audio) << c.name;
+        EXPECT_EQ(got.joystick, c.expected.joystick) << c.name;
+        EXPECT_EQ(got.directX, c.expected.directX) << c.name;
+    }
+}
+
+TEST(StartupSettings, MissingOrUnreadableFileGivesDefaults) {
+    Switches missing = Read(TempPath("no-such-config.ini"));
+    EXPECT_TRUE(missing.fullscreen && missing.audio && missing.joystick && missing.directX);
+    // A folder where the file should be cannot be read as a file (root ignores modes).
+    std::string dir = TempPath("config-dir.ini");
+    mkdir(dir.c_str(), 0700);
+    Switches folder = Read(dir);
+    EXPECT_TRUE(folder.fullscreen && folder.audio && folder.joystick && folder.directX);
+    rmdir(dir.c_str());
+    if (geteuid() != 0) {
+        std::string locked = WriteFile("locked.ini", "[global]\nFULLSCREEN=0\n");
+        chmod(locked.c_str(), 0);
+        EXPECT_TRUE(Read(locked).fullscreen);
+    }
+}
+
+TEST(StartupSettings, SoftwareVideoPathOnlyWhereTheUserChoseNone) {
+    TStartupSettings off;
+    off.directX = false;
+    unsetenv("SDL_RENDER_DRIVER");
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+    ApplyVideoDriverSetting(off);
+    EXPECT_STREQ(getenv("SDL_RENDER_DRIVER"), "software");
+    EXPECT_STREQ(getenv("SDL_FRAMEBUFFER_ACCELERATION"), "1");  // the user's own stays
+    unsetenv("SDL_RENDER_DRIVER");
+    TStartupSettings on;
+    ApplyVideoDriverSetting(on);
+    EXPECT_EQ(getenv("SDL_RENDER_DRIVER"), nullptr);
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+}
+
+TEST(CommandLine, ArgumentsJoinWithSingleBlanks) {
+    char a0[] = "mero", a1[] = "Blue", a2[] = "Sky";
+    char* argv[] = {a0, a1, a2};
+    char out[64];
+    JoinArguments(3, argv, out, sizeof out);
+    EXPECT_STREQ(out, "Blue Sky");
+    JoinArguments(1, argv, out, sizeof out);
+    EXPECT_STREQ(out, "");
+    char small[6];
+    JoinArguments(3, argv, small, sizeof small);
+    EXPECT_STREQ(small, "Blue ");
+}
+
+// Runs the built program with the given arguments; returns its exit status and stderr.
+int RunMero(const std::string& args, const std::string& env, std::string& err) {
+    std::string errFile = TempPath("mero-stderr.txt");
+    std::string cmd = "cd '" MERO_GAME_DIR "' && env MERIDANE_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy " +
+                      env + " timeout 20 ./mero " + args + " 2>'" + errFile + "' >/dev/null";
+    int status = std::system(cmd.c_str());
+    std::ifstream in(errFile);
+    err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Process, UnknownProfileFailsBeforeAnyWindowOpens) {
+    std::string err;
+    // A video driver that cannot exist: had the program tried to open a window, it would
+    // have failed with another message first.
+    int status = RunMero("Blue Sky", "SDL_VIDEODRIVER=no-such-driver", err);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("Non esiste il profilo di  Blue Sky"), std::string::npos) << err;
+}
+
+} // namespace
