@@ -81,7 +81,8 @@ bool RenderGlyphs(const GlyphSetOptions& options, GlyphSet& set, std::string& er
     int maxTop = 0, maxBottom = 0;
     for (int code = options.first; code <= options.last; ++code) {
         RawGlyph raw;
-        bool wanted = options.only.empty() || options.only.find(char(code)) != std::string::npos;
+        bool wanted = options.only.empty() || code == 0x20 ||
+                      options.only.find(char(code)) != std::string::npos;
         if (IsControl(code) || !wanted) {
             raw.empty = true;
         } else if (!LoadRaw(face, ShapeFor(code, options.upperAccents), options, raw)) {

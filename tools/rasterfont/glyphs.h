@@ -26,7 +26,8 @@ struct GlyphSetOptions {
     bool autoHint = false;       // FreeType's auto-hinter instead of the face's own hints
     int threshold = 0;           // 1-255: render grey and ink where coverage >= threshold;
                                  // 0: FreeType's 1-bit rasteriser
-    std::string only;            // Latin-1 characters to draw; others become empty (no advance)
+    std::string only;            // Latin-1 characters to draw besides the blank; others become
+                                 // empty (no ink, no advance)
 };
 
 struct GlyphSet {

@@ -14,7 +14,8 @@
 //   --embolden       one more column of ink per stroke
 //   --autohint       FreeType's auto-hinter instead of the face's own hints
 //   --threshold N    render with grey levels and keep the pixels covered at least N/255
-//   --only CHARS     draw only these characters; the other codes of the range stay empty
+//   --only CHARS     draw only these characters and the blank; the other codes of the range
+//                    stay empty
 //   --sample         also write a sheet of every glyph and the sample texts, drawn from the
 //                    bytes written
 // Characters the face lacks become blanks, with a warning.

@@ -48,6 +48,8 @@ std::vector<std::string> WithFormat(std::vector<std::string> argv) {
 bool Finish(const std::string& in, const std::string& out, const Options& o, bool trim) {
     std::vector<std::string> argv = {"sox", in};
     argv = WithFormat(argv);
+    argv.push_back("-t");
+    argv.push_back("wav");  // the output's name need not end in .wav
     argv.push_back(out);
     if (trim) {
         for (const char* a : {"silence", "1", "0.005", "0.2%", "reverse", "silence", "1",
