@@ -1,28 +1,31 @@
 #include "core/display.h"
 
-#include "core/fatal.h"
-
-namespace {
-SDL_Surface* displaySurface = nullptr;
-}
+#include "gfx/actor.h"
+#include "gfx/screen.h"
 
 void OpenDisplay(int width, int height, int depth, Uint32 flags) {
-    displaySurface = SDL_SetVideoMode(width, height, depth, flags);
-    if (!displaySurface && (flags & SDL_FULLSCREEN))
-        displaySurface = SDL_SetVideoMode(width, height, depth, flags & ~SDL_FULLSCREEN);
-    if (!displaySurface) FatalError("Couldn't set video mode:", SDL_GetError());
+    theScreen = new TScreen(width, height, depth, flags);
 }
 
 void CloseDisplay() {
-    if (!displaySurface) return;
-    SDL_FillRect(displaySurface, nullptr, 0);
-    displaySurface = nullptr;
+    if (!theScreen) return;
+    theScreen->ClearScreen(0);
+    delete theScreen;
+    theScreen = nullptr;
 }
 
 void RefreshWholeDisplay() {
-    if (displaySurface) SDL_UpdateRect(displaySurface, 0, 0, 0, 0);
+    if (theScreen) theScreen->UpdateRect(0, 0, theScreen->width - 1, theScreen->height - 1);
 }
 
 void RefreshFrame() {
-    // Nothing is drawn yet besides what contexts put on the surface themselves.
+    if (!theScreen) return;
+    // The pointer is on the surface only while the display is updated: between frames
+    // everyone draws on a surface without it.
+    if (thePointer) thePointer->Update();
+    theScreen->Flush();
+    if (thePointer) {
+        FlushActor(thePointer);
+        thePointer->RestoreBackground();
+    }
 }

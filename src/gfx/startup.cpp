@@ -1,0 +1,63 @@
+#include "gfx/startup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/fatal.h"
+#include "data/joinfile.h"
+#include "data/packimage.h"
+#include "data/strings.h"
+#include "gfx/actor.h"
+#include "gfx/font.h"
+#include "gfx/screen.h"
+
+void LoadStartPalette() {
+    free(thePalette);
+    thePalette = static_cast<SDL_Color*>(calloc(256, sizeof(SDL_Color)));
+    if (!thePalette) return;
+    if (theResources) {
+        if (TJoinElement* e = theResources->GetBookmarkElement(2, 0)) {
+            const int triples = e->data ? std::min(e->dataSize / 3, 256) : 0;
+            for (int i = 0; i < triples; ++i) {
+                thePalette[i].r = e->data[3 * i];
+                thePalette[i].g = e->data[3 * i + 1];
+                thePalette[i].b = e->data[3 * i + 2];
+            }
+            theResources->ReleaseData(e->data);
+        }
+    }
+    if (theScreen) theScreen->SetPalette(thePalette);
+}
+
+void LoadCursorImage() {
+    theCursorImage = LoadPackImageKeyed(4, 0, 24);
+    if (!theCursorImage) FatalError(GetText(1, 4), "App Default Cursor");
+}
+
+void LoadDefaultFont() {
+    if (!theResources || !theResources->GetBookmarkElement(5, 0))
+        FatalError(GetText(1, 5), "App Default Font");
+    theDefaultFont = LoadPackFont(5, 0);
+    // Present but damaged: the pack itself is bad.
+    if (!theDefaultFont) FatalError("Can't load resources:", theResources->FileName());
+    if (theScreen) theScreen->SetFont(theDefaultFont);
+}
+
+void CreatePointer() { thePointer = new TMouse(theCursorImage); }
+
+void ReleaseGraphics() {
+    delete thePointer;
+    thePointer = nullptr;
+    if (theCursorImage) SDL_FreeSurface(theCursorImage);
+    theCursorImage = nullptr;
+    if (thePalette) {
+        memset(thePalette, 0, 256 * sizeof(SDL_Color));
+        if (theScreen) theScreen->SetPalette(thePalette);
+        free(thePalette);
+        thePalette = nullptr;
+    }
+    if (theScreen && theScreen->font == theDefaultFont) theScreen->SetFont(nullptr);
+    FreeFont(theDefaultFont);
+    theDefaultFont = nullptr;
+}
