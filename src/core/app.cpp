@@ -10,8 +10,12 @@
 #include "core/event.h"
 #include "core/fatal.h"
 #include "core/pointer_link.h"
+#include "core/window_icon.h"
 #include "data/folders.h"
 #include "data/ini.h"
+#include "data/joinfile.h"
+#include "data/strings.h"
+#include "gfx/startup.h"
 
 TApp* theApp = nullptr;
 
@@ -62,10 +66,20 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
 
     SetUpDataFolder(appName);
 
+    theResources = new TJoinFile(packFileName);
+    if (theResources->Open() == 0) FatalError("Can't load resources:", packFileName);
+    if (stringFileName) {
+        theStrings = LoadTextFile(stringFileName);
+        if (!theStrings) FatalError("Can't load resources:", stringFileName);
+    } else {
+        theStrings = LoadTextFromPack(theResources);
+        if (!theStrings) FatalError("Can't load resources:", packFileName);
+    }
+
     settings = ReadStartupSettings("config.ini");
     ApplyVideoDriverSetting(settings);
 
-    if (SDL_Init(settings.subsystems) < 0) FatalError("", SDL_GetError());
+    if (SDL_Init(settings.subsystems) < 0) FatalError(GetText(1, 1), SDL_GetError());
     static bool quitRegistered = false;
     if (!quitRegistered) {
         std::atexit(SDL_Quit);
@@ -76,8 +90,18 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
 
     std::srand(unsigned(std::time(nullptr)));
     SDL_EnableUNICODE(1);
+    SDL_WM_SetCaption(GetText(0, 1), GetText(0, 2));
+    LoadStartPalette();
 
+    if (TJoinElement* icon = theResources->GetBookmarkElement(3, 0)) {
+        SetWindowIconFromBytes(icon->data, icon->dataSize);
+        icon->FreeData();
+    }
+
+    LoadCursorImage();
     SDL_ShowCursor(SDL_DISABLE);
+    LoadDefaultFont();
+    CreatePointer();
     ResetClock();
     StartEvents();
 }
@@ -85,8 +109,13 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
 TApp::~TApp() {
     SetChild(nullptr);
     ClearCommands();
+    ReleaseGraphics();
     CloseDisplay();
     SDL_QuitSubSystem(settings.subsystems);
+    delete theResources;
+    theResources = nullptr;
+    free(theStrings);
+    theStrings = nullptr;
     free(appName);
     free(packFileName);
     free(stringFileName);

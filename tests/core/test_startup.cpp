@@ -103,14 +103,19 @@ TEST(CommandLine, ArgumentsJoinWithSingleBlanks) {
 }
 
 // Runs the built program with the given arguments; returns its exit status and stderr.
-int RunMero(const std::string& args, const std::string& env, std::string& err) {
+int RunMeroIn(const std::string& dir, const std::string& args, const std::string& env,
+              std::string& err) {
     std::string errFile = TempPath("mero-stderr.txt");
-    std::string cmd = "cd '" MERO_GAME_DIR "' && env MERIDANE_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy " +
+    std::string cmd = "cd '" + dir + "' && env MERIDANE_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy " +
                       env + " timeout 20 ./mero " + args + " 2>'" + errFile + "' >/dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int RunMero(const std::string& args, const std::string& env, std::string& err) {
+    return RunMeroIn(MERO_GAME_DIR, args, env, err);
 }
 
 TEST(Process, UnknownProfileFailsBeforeAnyWindowOpens) {
@@ -120,6 +125,30 @@ TEST(Process, UnknownProfileFailsBeforeAnyWindowOpens) {
     int status = RunMero("Blue Sky", "SDL_VIDEODRIVER=no-such-driver", err);
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Non esiste il profilo di  Blue Sky"), std::string::npos) << err;
+}
+
+// A copy of the program folder with one file damaged by a shell command run inside it.
+TEST(Process, DamagedResourcesEndWithTheResourceError) {
+    struct Case { const char* damage; const char* file; } cases[] = {
+        {"truncate -s $(( $(stat -c %s resource.bin) / 2 )) resource.bin", "resource.bin"},
+        {"rm resource.bin", "resource.bin"},
+        {"head -c 16 /dev/zero > resource.bin", "resource.bin"},
+        {"truncate -s $(( $(stat -c %s meridane.str) / 2 )) meridane.str", "meridane.str"},
+        {"printf '\\377\\377\\377\\177' > meridane.str", "meridane.str"},
+        {"rm meridane.str", "meridane.str"},
+    };
+    for (const Case& c : cases) {
+        std::string dir = TempPath("game-copy");
+        std::string prepare = "rm -rf '" + dir + "' && cp -r '" MERO_GAME_DIR "' '" + dir +
+                              "' && cd '" + dir + "' && " + c.damage;
+        ASSERT_EQ(std::system(prepare.c_str()), 0) << c.damage;
+        std::string err;
+        int status = RunMeroIn(dir, "", "SDL_VIDEODRIVER=dummy", err);
+        EXPECT_EQ(status, 1) << c.damage;
+        EXPECT_NE(err.find(std::string("Can't load resources: ") + c.file), std::string::npos)
+            << c.damage << ": " << err;
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
 }
 
 } // namespace
