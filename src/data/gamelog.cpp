@@ -114,6 +114,8 @@ bool TDataFile::PurgeLog(const char* name) {
     if (!archive::ReadWholeFile(logPath, &bytes))
         // No log at all holds no entries of the user.
         return !platform::PathExists(logPath.c_str());
+    if (bytes.empty())
+        return true;
     TLogWalker walk(bytes);
     if (!walk.HasMagic())
         return false;
