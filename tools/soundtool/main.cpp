@@ -46,7 +46,7 @@ std::vector<std::string> WithFormat(std::vector<std::string> argv) {
 // Trims silence at both ends (speech), normalises the peak, and fades the very ends by a few
 // milliseconds so that no sound starts or stops with a click.
 bool Finish(const std::string& in, const std::string& out, const Options& o, bool trim) {
-    std::vector<std::string> argv = {"sox", in};
+    std::vector<std::string> argv = {"sox", "-R", in};
     argv = WithFormat(argv);
     argv.push_back("-t");
     argv.push_back("wav");  // the output's name need not end in .wav
@@ -56,12 +56,12 @@ bool Finish(const std::string& in, const std::string& out, const Options& o, boo
                               "0.005", "0.2%", "reverse"})
             argv.push_back(a);
     }
-    for (const char* a : {"gain", "-n"}) argv.push_back(a);
-    argv.push_back(o.peak);
     // Fading in, reversing, fading in again and turning back needs no known length (the
-    // silence effect leaves it unknown).
+    // silence effect leaves it unknown). The peak is set last, after the fades.
     for (const char* a : {"fade", "h", "0.004", "reverse", "fade", "h", "0.006", "reverse"})
         argv.push_back(a);
+    for (const char* a : {"gain", "-n"}) argv.push_back(a);
+    argv.push_back(o.peak);
     return tools::RunProgram(argv);
 }
 
@@ -120,7 +120,8 @@ bool Effect(const Options& o, const std::string& temp) {
             break;
         }
         std::string layer = temp + ".layer" + std::to_string(layers.size()) + ".wav";
-        std::vector<std::string> argv = WithFormat({"sox", "-n"});
+        // -R: repeatable noise, so that a rebuild makes the same bytes.
+        std::vector<std::string> argv = WithFormat({"sox", "-R", "-n"});
         argv.push_back(layer);
         argv.insert(argv.end(), words.begin(), words.end());
         layers.push_back(layer);
@@ -135,7 +136,7 @@ bool Effect(const Options& o, const std::string& temp) {
         if (layers.size() == 1) {
             ok = Finish(layers[0], o.out, o, false);
         } else {
-            std::vector<std::string> argv = {"sox", "-m"};
+            std::vector<std::string> argv = {"sox", "-R", "-m"};
             argv.insert(argv.end(), layers.begin(), layers.end());
             argv.push_back(mixed);
             ok = tools::RunProgram(argv) && Finish(mixed, o.out, o, false);
