@@ -85,6 +85,8 @@ bool RenderGlyphs(const GlyphSetOptions& options, GlyphSet& set, std::string& er
                       options.only.find(char(code)) != std::string::npos;
         if (IsControl(code) || !wanted) {
             raw.empty = true;
+        } else if (options.blanks.find(char(code)) != std::string::npos) {
+            raw.advance = blankWidth;
         } else if (!LoadRaw(face, ShapeFor(code, options.upperAccents), options, raw)) {
             raw = RawGlyph{};
             raw.missing = true;

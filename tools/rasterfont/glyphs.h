@@ -26,6 +26,7 @@ struct GlyphSetOptions {
     bool autoHint = false;       // FreeType's auto-hinter instead of the face's own hints
     int threshold = 0;           // 1-255: render grey and ink where coverage >= threshold;
                                  // 0: FreeType's 1-bit rasteriser
+    std::string blanks;          // Latin-1 characters drawn as a blank as wide as the space
     std::string only;            // Latin-1 characters to draw besides the blank; others become
                                  // empty (no ink, no advance)
 };

@@ -3,7 +3,7 @@
 //
 //   rasterfont --font FACE --size PX [--height ROWS] [--baseline ROW] [--fixed]
 //              [--first CODE] [--last CODE] [--spacing N] [--embolden] [--autohint]
-//              [--threshold N] [--only CHARS] [--upper-accents]
+//              [--threshold N] [--blank CHARS] [--only CHARS] [--upper-accents]
 //              [--sample SHEET.bmp] [--sample-text LATIN1-TEXT]... OUT
 //
 //   --height         rows per glyph, which is also the line skip (default: the face's own)
@@ -14,6 +14,7 @@
 //   --embolden       one more column of ink per stroke
 //   --autohint       FreeType's auto-hinter instead of the face's own hints
 //   --threshold N    render with grey levels and keep the pixels covered at least N/255
+//   --blank CHARS    draw these characters as blanks as wide as the space
 //   --only CHARS     draw only these characters and the blank; the other codes of the range
 //                    stay empty
 //   --sample         also write a sheet of every glyph and the sample texts, drawn from the
@@ -36,7 +37,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: rasterfont --font FACE --size PX [--height ROWS] [--baseline ROW] "
                  "[--fixed] [--first CODE] [--last CODE] [--spacing N] [--embolden] [--autohint] "
-                 "[--threshold N] [--only CHARS] "
+                 "[--threshold N] [--blank CHARS] [--only CHARS] "
                  "[--upper-accents] [--sample SHEET.bmp] [--sample-text TEXT]... OUT\n");
     return 2;
 }
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         else if (a == "--embolden") options.emboldenPixels = true;
         else if (a == "--autohint") options.autoHint = true;
         else if (a == "--threshold" && more) ok = Number(argv[++i], 1, 255, options.threshold);
+        else if (a == "--blank" && more) ok = tools::Utf8ToLatin1(argv[++i], options.blanks, error);
         else if (a == "--only" && more) ok = tools::Utf8ToLatin1(argv[++i], options.only, error);
         else if (a == "--upper-accents") options.upperAccents = true;
         else if (a == "--sample" && more) samplePath = argv[++i];
