@@ -104,6 +104,7 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
     CreatePointer();
     ResetClock();
     StartEvents();
+    SyncPointerWithEvents();
 }
 
 TApp::~TApp() {

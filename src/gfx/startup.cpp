@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/event.h"
 #include "core/fatal.h"
 #include "data/joinfile.h"
 #include "data/packimage.h"
@@ -44,7 +45,20 @@ void LoadDefaultFont() {
     if (theScreen) theScreen->SetFont(theDefaultFont);
 }
 
-void CreatePointer() { thePointer = new TMouse(theCursorImage); }
+void CreatePointer() {
+    thePointer = new TMouse(theCursorImage);
+    // The warp to the centre may have queued a motion event before the event filter is
+    // installed; it would reach the first frame as a stray event. The event machinery takes
+    // the pointer's place from the pointer itself (SyncPointerWithEvents).
+    SDL_Event e;
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) > 0) {
+    }
+}
+
+void SyncPointerWithEvents() {
+    if (thePointer) WarpPointer(thePointer->x, thePointer->y);
+}
 
 void ReleaseGraphics() {
     delete thePointer;

@@ -11,6 +11,9 @@ void LoadCursorImage();
 void LoadDefaultFont();
 // The drawn pointer on the cursor image, at the screen centre.
 void CreatePointer();
+// Once the event machinery has started (with a fresh input state): the pointer position it
+// reports becomes the drawn pointer's again.
+void SyncPointerWithEvents();
 // Deletes the pointer, frees the cursor image, blacks out and frees the palette and lets go
 // of the default font.
 void ReleaseGraphics();
