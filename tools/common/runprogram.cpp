@@ -5,7 +5,6 @@
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -22,42 +21,17 @@ std::string CommandLine(const std::vector<std::string>& argv) {
     return line;
 }
 
-bool Run(const std::vector<std::string>& argv, std::string* out) {
+bool Run(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-
-    int pipeFds[2] = {-1, -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (out) {
-        if (pipe(pipeFds) != 0) {
-            std::fprintf(stderr, "error: pipe: %s\n", std::strerror(errno));
-            posix_spawn_file_actions_destroy(&actions);
-            return false;
-        }
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    }
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (out) close(pipeFds[1]);
+    int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) {
         std::fprintf(stderr, "error: cannot start %s: %s\n", CommandLine(argv).c_str(),
                      std::strerror(rc));
-        if (out) close(pipeFds[0]);
         return false;
-    }
-    if (out) {
-        out->clear();
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-            if (n > 0) out->append(buffer, size_t(n));
-        close(pipeFds[0]);
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
@@ -77,10 +51,6 @@ bool Run(const std::vector<std::string>& argv, std::string* out) {
 
 } // namespace
 
-bool RunProgram(const std::vector<std::string>& argv) { return Run(argv, nullptr); }
-
-bool RunProgramCapture(const std::vector<std::string>& argv, std::string& out) {
-    return Run(argv, &out);
-}
+bool RunProgram(const std::vector<std::string>& argv) { return Run(argv); }
 
 } // namespace tools

@@ -9,7 +9,4 @@ namespace tools {
 // line and the reason on stderr.
 bool RunProgram(const std::vector<std::string>& argv);
 
-// Same, with the program's standard output collected into out.
-bool RunProgramCapture(const std::vector<std::string>& argv, std::string& out);
-
 } // namespace tools
