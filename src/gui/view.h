@@ -56,6 +56,14 @@ public:
     virtual void Idle() {}
     // Sets the pen for the frame of an unfocused view.
     virtual void SetFrameColor();
+    // Switch scanning of a view that holds several controls (selectors): moves the focus one
+    // control on inside it and returns true, or returns false at its end so that the dialog
+    // moves on. ScanEnter tells it that the scan arrives from the front or from the back.
+    virtual bool ScanWithin(bool forward) {
+        (void)forward;
+        return false;
+    }
+    virtual void ScanEnter(bool forward) { (void)forward; }
 
     // The group whose children list holds this view; null when none.
     TGroup* Group() const;
