@@ -53,18 +53,27 @@ void TScreen::EllipsePoints(int cx, int cy, int rx, int ry, bool filled) {
     bool took = Lock();
     if (!locked) return;
     int lx = INT_MAX, ly = INT_MAX, hx = INT_MIN, hy = INT_MIN;
+    // Filled: the spans of one row only grow while x steps along it, so the row is drawn
+    // once, with its widest span, when the walk leaves it.
+    int rowX = -1, rowY = 0;
+    auto drawRow = [&]() {
+        if (rowX < 0) return;
+        if (rowX == 0) {
+            for (int yy = cy - rowY; yy <= cy + rowY; ++yy) Plot(cx, yy, pen);
+        } else {
+            Span(cx - rowX, cx + rowX, cy + rowY, pen);
+            Span(cx - rowX, cx + rowX, cy - rowY, pen);
+        }
+    };
     WalkEllipse(rx, ry, [&](int x, int y) {
         lx = std::min(lx, cx - x);
         hx = std::max(hx, cx + x);
         ly = std::min(ly, cy - y);
         hy = std::max(hy, cy + y);
         if (filled) {
-            if (x == 0) {
-                for (int yy = cy - y; yy <= cy + y; ++yy) Plot(cx, yy, pen);
-            } else {
-                Span(cx - x, cx + x, cy + y, pen);
-                Span(cx - x, cx + x, cy - y, pen);
-            }
+            if (rowX >= 0 && y != rowY) drawRow();
+            rowX = x;
+            rowY = y;
             return;
         }
         Plot(cx + x, cy + y, pen);
@@ -74,6 +83,7 @@ void TScreen::EllipsePoints(int cx, int cy, int rx, int ry, bool filled) {
             Plot(cx - x, cy - y, pen);
         }
     });
+    if (filled) drawRow();
     Unlock(took);
     if (lx <= hx) AddDirty(lx, ly, hx, hy);
 }
