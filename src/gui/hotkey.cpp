@@ -43,7 +43,15 @@ void DrawHotkeyText(const TView* view, int x, int y, const char* caption) {
     Uint32 hotPen = pen;
     if (view && (view->state & vsEnabled))
         hotPen = UIColor((view->state & vsActive) ? 10 : 11);
-    // Even segments in the pen, odd ones (between '~' pairs) in the hotkey colour.
+    // The top of the text line, for the underline of the hotkey letters.
+    const int h = theScreen->LineSkip();
+    int top = y;
+    if (theScreen->textAlignV == kAlignBottom)
+        top = y - (h - 1);
+    else if (theScreen->textAlignV == kAlignMiddle)
+        top = y - ((h - 1) / 2 - 1);
+    // Even segments in the pen, odd ones (between '~' pairs) in the hotkey colour and
+    // underlined, so that the hotkey does not rest on colour alone.
     std::string segment;
     int index = 0;
     for (const char* p = caption;; ++p) {
@@ -51,7 +59,9 @@ void DrawHotkeyText(const TView* view, int x, int y, const char* caption) {
             if (!segment.empty()) {
                 theScreen->pen = (index & 1) ? hotPen : pen;
                 theScreen->DrawText(x, y, segment.c_str());
-                x += theScreen->TextWidth(segment.c_str());
+                const int w = theScreen->TextWidth(segment.c_str());
+                if (index & 1) theScreen->Line(x, top + h - 2, x + w - 1, top + h - 2);
+                x += w;
                 segment.clear();
             }
             if (*p == 0) break;

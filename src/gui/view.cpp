@@ -9,8 +9,9 @@ namespace {
 
 int drawLock = 0;
 
-// Colour numbers of the UI scheme.
-const Uint32 kScheme[18] = {0, 22, 0, 3, 15, 2, 2, 3, 1, 4, 15, 3, 0, 7, 11, 15, 3, 2};
+// Colour numbers of the UI scheme. Hotkey letters of active views (entry 10) are dark red:
+// white letters would vanish on the light grey faces.
+const Uint32 kScheme[18] = {0, 22, 0, 3, 15, 2, 2, 3, 1, 4, 9, 3, 0, 7, 11, 15, 3, 2};
 
 } // namespace
 
@@ -78,11 +79,19 @@ void TView::Draw() {
     if (drawLock > 0 || !(state & vsVisible) || !theScreen) return;
     DrawBackground();
     if (state & vsFramed) {
-        if (state & vsFocused)
+        if (state & vsFocused) {
             SetUIPen(ActiveEnabled() ? 9 : 7);
-        else
+            DrawFrame();
+            // The focus frame is two pixels wide: one pixel of yellow is too faint on the
+            // light faces for children who follow a scanning focus.
+            const TRect outer = Bounds();
+            SetBounds(TRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1));
+            DrawFrame();
+            SetBounds(outer);
+        } else {
             SetFrameColor();
-        DrawFrame();
+            DrawFrame();
+        }
     }
     state &= ~vsRedrawPending;
 }
