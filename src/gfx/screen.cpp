@@ -61,8 +61,9 @@ Uint32 TScreen::MapColor(Uint32 number) const {
 }
 
 void TScreen::SetClip(int x1, int y1, int x2, int y2) {
-    clip = TRect(x1, y1, x2, y2);
-    // An inverted clip holds nothing; keep it so rather than letting SDL widen it.
+    // Pixels are written wherever the clip allows: it never reaches past the screen. An
+    // inverted clip holds nothing; keep it so rather than letting SDL widen it.
+    clip = TRect(x1, y1, x2, y2).Intersect(bounds);
     SDL_Rect r;
     if (clip.Empty()) {
         r.x = Sint16(originX);
@@ -70,10 +71,10 @@ void TScreen::SetClip(int x1, int y1, int x2, int y2) {
         r.w = r.h = 0;
         clip = TRect(0, 0, -1, -1);
     } else {
-        r.x = Sint16(x1 + originX);
-        r.y = Sint16(y1 + originY);
-        r.w = Uint16(x2 - x1 + 1);
-        r.h = Uint16(y2 - y1 + 1);
+        r.x = Sint16(clip.x1 + originX);
+        r.y = Sint16(clip.y1 + originY);
+        r.w = Uint16(clip.Width());
+        r.h = Uint16(clip.Height());
     }
     SDL_SetClipRect(surface, &r);
 }

@@ -107,6 +107,34 @@ TEST_F(ScreenTest, DrawingIsClippedAndDirtyStaysInsideTheClip) {
     s->ResetClip();
 }
 
+TEST_F(ScreenTest, AClipReachingPastTheScreenStopsAtItsEdge) {
+    s->SetClip(-50, -40, 700, 600);
+    EXPECT_EQ(s->clip, s->bounds);
+    s->SetPen(15);
+    const Uint32 white = s->pen;
+    s->Line(-100, -90, 800, 700);
+    s->Line(-100, 479, 800, 479);
+    s->FillEllipse(0, 0, 60, 60);
+    s->FillEllipse(639, 479, 60, 60);
+    const int xs[] = {-300, 900, 900}, ys[] = {-200, -200, 900};
+    s->FillPolygon(3, xs, ys);
+    s->PutPixel(640, 10, white);
+    s->PutPixel(-1, 10, white);
+    EXPECT_EQ(s->dirty, s->bounds);
+    EXPECT_EQ(s->GetPixel(639, 0), white);
+    EXPECT_EQ(s->GetPixel(0, 479), white);
+    s->ResetClip();
+    // An inverted clip holds nothing.
+    s->ClearScreen(0);
+    s->dirty.MakeEmpty();
+    s->SetClip(100, 100, 50, 50);
+    s->FillRectDirty(0, 0, 639, 479, 15);
+    s->Line(0, 0, 639, 479);
+    EXPECT_TRUE(s->dirty.Empty());
+    EXPECT_EQ(CountPixels(0, 0, 639, 479, white), 0);
+    s->ResetClip();
+}
+
 TEST_F(ScreenTest, ARectangleTouchingTheClipInOneColumnIsStillPushed) {
     s->SetClip(100, 100, 199, 149);
     s->AddDirty(50, 110, 100, 120);   // shares only the clip's first column
