@@ -1,6 +1,7 @@
 #include "core/profile_lookup.h"
 
 #include "core/context.h"
+#include "shell/project.h"
 
 // The user archive and the screens are not part of the program yet: no name is known, and
 // the first context is an empty one that only lets the application handle its keys.
@@ -12,6 +13,8 @@ bool LookUpCommandLineProfile(const char* name) {
 }
 
 TContext* CreateFirstContext(bool profileGiven) {
-    (void)profileGiven;
+    // Without a name on the command line the run starts at the title screen; the game of a
+    // named user is not part of the program yet.
+    if (!profileGiven) return new TProjectContext();
     return new TContext();
 }

@@ -162,6 +162,11 @@ std::string CheckPicture(const std::string& bytes, const std::string& kind) {
     } else if (kind == "arrow") {
         if (bmp.width > 32 || bmp.height > 32) return "arrow " + size + " is larger than 32x32";
         if (!anyTransparent) return "arrow has no transparent pixel (index 24)";
+    } else if (kind == "emblem") {
+        if (bmp.width > 120 || bmp.height > 120) return "emblem " + size + " is larger than 120x120";
+        if (bmp.At(0, 0) != kTransparent) return "emblem's top-left pixel is not the transparent index 24";
+    } else if (kind == "title-picture") {
+        if (bmp.width > 560 || bmp.height > 230) return "title picture " + size + " is larger than 560x230";
     }
     return "";
 }
@@ -193,7 +198,9 @@ std::string CheckElement(const std::string& bytes, const std::string& kind) {
             return "palette of " + std::to_string(bytes.size()) + " bytes is not 1-256 RGB triplets";
         return "";
     }
-    if (kind == "icon" || kind == "pointer" || kind == "arrow") return CheckPicture(bytes, kind);
+    if (kind == "icon" || kind == "pointer" || kind == "arrow" || kind == "emblem" ||
+        kind == "title-picture")
+        return CheckPicture(bytes, kind);
     if (kind.rfind("font-", 0) == 0) {
         RasterFont font;
         if (!content::ParseRasterFont(bytes, font, error)) return error;

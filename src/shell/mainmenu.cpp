@@ -1,0 +1,243 @@
+#include "shell/mainmenu.h"
+
+#include <SDL.h>
+
+#include "core/event.h"
+#include "data/strings.h"
+#include "gui/button.h"
+#include "gui/inputline.h"
+#include "gui/selector.h"
+#include "gui/statictext.h"
+#include "gui/stddialogs.h"
+#include "shell/bytecheck.h"
+#include "shell/current_user.h"
+#include "shell/lastuser.h"
+#include "shell/startcheck.h"
+
+namespace {
+
+TGameFactory gameFactory = nullptr;
+
+// Characters a name may hold: letters, digits and blanks.
+constexpr Uint32 kNameFilter = ifUpper | ifLower | ifDigits | ifBlank;
+
+// The seven function buttons, top to bottom: caption, key, command, top edge from the
+// dialog's bottom edge.
+struct TFunctionButton {
+    int text, key, command, top;
+};
+const TFunctionButton kButtons[7] = {
+    {1, SDLK_F1, cmHelp, -380},    {3, SDLK_F3, cmDesigner, -328},
+    {6, SDLK_F6, cmControl, -268}, {7, SDLK_F7, cmProfiles, -216},
+    {8, SDLK_F8, cmOptions, -164}, {9, SDLK_F9, cmArchive, -112},
+    {10, SDLK_F10, cmStart, -60},
+};
+
+void SetVisible(TView* v, bool on) {
+    if (!v) return;
+    if (on)
+        v->state |= vsVisible;
+    else
+        v->state &= ~vsVisible;
+}
+
+void SetEnabled(TView* v, bool on) {
+    if (!v) return;
+    if (on)
+        v->state |= vsEnabled;
+    else
+        v->state &= ~vsEnabled;
+}
+
+} // namespace
+
+void SetGameFactory(TGameFactory factory) { gameFactory = factory; }
+
+// --- TMainDialog ---
+
+TMainDialog::TMainDialog(const TRect& frame) : TMenu(frame) {
+    designerMode = false;
+    ProfileRecord& p = theProfile;
+    auto at = [this](int ax1, int ay1, int ax2, int ay2) {
+        return RelativeRect(this, ax1, ay1, ax2, ay2);
+    };
+
+    TRect r = at(86, 20, 320, 60);
+    nameLine = new TInputLine(r.x1, r.y1, r.x2, r.y2, 0, theUserName, kNameLength, kNameFilter);
+    Insert(nameLine);
+    r = at(20, 20, 66, 60);
+    Insert(new TLabel(r.x1, r.y1, r.x2, r.y2, GetText(4, 20), -1, nameLine, 0));
+
+    r = at(20, 80, 250, 230);
+    classGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, nullptr, &p.schoolClass, 0);
+    for (int k = 0; k < 5; ++k) classGroup->Add(GetText(4, 50 + k));
+    Insert(classGroup);
+
+    r = at(260, 80, 380, 230);
+    classTwoGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(4, 60), &p.classTwoChoice, 0);
+    classTwoGroup->Add(GetText(4, 61));
+    classTwoGroup->Add(GetText(4, 62));
+    Insert(classTwoGroup);
+
+    levelGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(4, 70), &p.levelChoice, 0);
+    for (int k = 0; k < 3; ++k) levelGroup->Add(GetText(4, 71 + k));
+    Insert(levelGroup);
+
+    r = at(20, 240, 380, 335);
+    topicGroup = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, p.topicFlags, 0);
+    for (int k = 0; k < 3; ++k) topicGroup->Add(GetText(4, 80 + k));
+    Insert(topicGroup);
+
+    for (const TFunctionButton& b : kButtons) {
+        r = at(-220, b.top, -20, b.top + 40);
+        TButton* button = new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(4, b.text), b.key,
+                                          b.command, boCentered);
+        Insert(button);
+        if (b.command == cmHelp) firstButton = button;
+        if (b.command == cmDesigner) designerButton = button;
+    }
+
+    RebuildExerciseGroup(p.schoolClass == 2 ? p.classTwoChoice : p.levelChoice);
+    ApplyClass();
+    // Show lays the selectors out; the free-drawing item exists only from then on.
+    Show();
+    if (topicGroup->FirstChild()) {
+        TView* freeDrawing = static_cast<TView*>(topicGroup->children->At(2));
+        SetEnabled(freeDrawing, p.levelChoice != 3);
+    }
+    lastClass = p.schoolClass;
+    lastLevel = p.levelChoice;
+
+    // A child who has not written a name yet starts in the name field, so that the letters
+    // typed go into it and do not press the hotkeys of the choices; otherwise the help
+    // button has the focus.
+    LockDraw();
+    SetCurrent(theUserName[0] ? static_cast<TView*>(firstButton) : nameLine);
+    UnlockDraw();
+}
+
+void TMainDialog::ApplyClass() {
+    const int c = theProfile.schoolClass;
+    SetEnabled(designerButton, c > 3);
+    SetVisible(classTwoGroup, c == 2);
+    SetVisible(levelGroup, c > 2);
+    SetVisible(topicGroup, c > 3);
+    SetVisible(exerciseGroup, c > 3);
+    // A hidden view cannot keep the focus.
+    if (current && !(current->state & vsVisible)) {
+        TView* hidden = current;
+        FocusNext();
+        if (current == hidden) SetCurrent(firstButton);
+    }
+}
+
+void TMainDialog::RebuildExerciseGroup(int p) {
+    if (p < 1 || p > 3) p = 1;
+    const int c = theProfile.schoolClass;
+    TView* before = firstButton;
+    bool hadFocus = false;
+    if (exerciseGroup) {
+        before = NextOf(exerciseGroup);
+        hadFocus = current == exerciseGroup;
+        if (hadFocus) current = nullptr;
+        children->Delete(exerciseGroup);
+        exerciseGroup = nullptr;
+    }
+
+    const TRect r = RelativeRect(this, 20, -115, 380, -20);
+    uint8_t* flags = &ExerciseFlag(theProfile, c, p, 0);
+    auto* group = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, flags, 0);
+    static const int kClassFiveFirst[3] = {91, 92, 90};
+    for (int i = 0; i < 3; ++i)
+        group->Add(GetText(4, (c == 5 && p == 1) ? kClassFiveFirst[i] : 3 * p + 87 + i));
+    group->state = (group->state & ~(vsActive | vsVisible)) | (state & vsActive);
+    if (c > 3) group->state |= vsVisible;
+    // In front of `before`, so that the focus order stays the same.
+    TView* after = before ? PrevOf(before) : static_cast<TView*>(children->last);
+    if (after)
+        children->InsertAfter(after, group);
+    else
+        Insert(group);
+    exerciseGroup = group;
+    if (state & vsShown) group->Show();
+    if (hadFocus) SetCurrent(group);
+    if (!current) FocusNext();
+}
+
+void TMainDialog::Idle() {
+    TMenu::Idle();
+    const ProfileRecord& p = theProfile;
+    if (p.schoolClass != lastClass) {
+        ApplyClass();
+        Draw();
+        lastClass = p.schoolClass;
+        lastLevel = 0;  // forces the level step
+    }
+    if (p.levelChoice != lastLevel) {
+        if (p.schoolClass > 3) {
+            if (TView* freeDrawing = static_cast<TView*>(topicGroup->children->At(2))) {
+                SetEnabled(freeDrawing, p.levelChoice != 3);
+                topicGroup->Draw();
+            }
+            RebuildExerciseGroup(p.levelChoice);
+            exerciseGroup->Draw();
+        }
+        lastLevel = p.levelChoice;
+    }
+}
+
+void TMainDialog::HandleEvent(TEvent& ev) {
+    TMenu::HandleEvent(ev);
+    switch (ev.command) {
+    case cmCloseRequest:
+        OpenSubDialog(new TQueryDialog(320, 400, GetText(0, 5), &quitAnswer, 0));
+        break;
+    case cmStart:
+        if (!designerMode) {
+            if (const int text = StartCheckText(theUserName, theProfile)) {
+                OpenSubDialog(new TMessageDialog(320, 240, GetText(0, 10), GetText(4, text), 0));
+                ev.command = 0;  // the menu stays
+            }
+        }
+        break;
+    case cmDesigner:
+        designerMode = true;
+        PostCommand(cmStart);  // the normal way into the game, without the checks
+        break;
+    case cmHelp:      // the main menu's help page (3, 2) in the mini browser
+    case cmOptions:   // the options dialog
+    case cmArchive:   // the archive dialog
+    case cmProfiles:  // the profile dialog
+    case cmControl:   // the control dialog
+        // These dialogs are not part of the program yet.
+        break;
+    default: break;
+    }
+    if (quitAnswer) PostCommand(cmQuit);
+}
+
+// --- TMainMenuContext ---
+
+void TMainMenuContext::Enter() {
+    TDidaMenuContext::Enter();
+    LoadLastUser();
+    mainDialog = new TMainDialog(frame);
+    OpenDialog(mainDialog);
+}
+
+void TMainMenuContext::HandleEvent(TEvent& ev) {
+    // Only a start that reached the main dialog has been through its checks.
+    const bool mainOnTop = topDialog != nullptr && topDialog == mainDialog;
+    TDidaMenuContext::HandleEvent(ev);
+    if (ev.command != cmStart || !mainOnTop) return;
+    if (gameFactory) {
+        if (TContext* game = gameFactory()) {
+            ReplaceWith(game);  // leaves (and saves) and deletes this
+            return;
+        }
+    }
+    SaveLastUser();
+    designerMode = false;
+}
+
+void TMainMenuContext::Leave() { SaveLastUser(); }

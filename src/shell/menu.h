@@ -1,0 +1,36 @@
+// The family of the two shell screens: full-screen menu dialogs on a menu context that ends
+// the program when its last dialog is gone.
+#pragma once
+
+#include "gfx/rect.h"
+#include "gui/dialog.h"
+#include "gui/menucontext.h"
+
+enum {
+    cmCloseRequest = 5,  // the close button of a menu: asks whether to leave the program
+    cmOptions = 27,
+    cmDesigner = 28,
+    cmArchive = 29,
+    cmProfiles = 33,
+    cmControl = 38,
+};
+
+// The rectangle of every menu: a margin of screen width / 64 on each side
+// ((10, 10)-(630, 470) at 640x480).
+TRect MenuFrame(int screenWidth, int screenHeight);
+
+// A dialog that covers the menu frame; its close button (and Escape) asks to leave.
+class TMenu : public TDialog {
+public:
+    explicit TMenu(const TRect& frame, Uint32 options = 0);
+};
+
+class TDidaMenuContext : public TMenuContext {
+public:
+    TDidaMenuContext();
+    // Fills the whole screen with the background colour of the scheme.
+    void Enter() override;
+    void Leave() override {}
+
+    TRect frame;
+};
