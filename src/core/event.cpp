@@ -178,7 +178,12 @@ void ClearMouse(TEvent& ev) {
 
 void StartEvents() {
     ClearCommands();
+    // A fresh input state for the run; the pointer origin was set by the pointer, which
+    // exists before the event machinery starts, and stays.
+    const int originX = state.originX, originY = state.originY;
     state = InputState();
+    state.originX = originX;
+    state.originY = originY;
     SDL_SetEventFilter(EventFilter);
 }
 
