@@ -13,12 +13,20 @@ namespace {
 constexpr size_t kNameBytes = 20;
 constexpr size_t kFileSize = kNameBytes + 4 + kProfileSize;
 
+bool folderSet = false;
+std::string folder;
+
 } // namespace
+
+void SetLastUserFolder(const char* f) {
+    folderSet = f != nullptr;
+    folder = f ? f : "";
+}
 
 std::string LastUserPath() {
     const char* file = GetText(3, 5);
     if (!*file) return std::string();
-    return GetDataFolder() + file;
+    return (folderSet ? folder : GetDataFolder()) + file;
 }
 
 bool ReadLastUserFile(const char* path, char* name, ProfileRecord* profile) {

@@ -11,6 +11,9 @@
 
 // Data folder + text (3, 5); "" when the string table names no file.
 std::string LastUserPath();
+// Puts the last-user file into another folder ("" or a path ending in '/'), so that a test
+// keeps its own; null goes back to the data folder.
+void SetLastUserFolder(const char* folder);
 
 // Reads the file into name (21 bytes; byte 20 is set to zero) and profile. A missing or
 // unreadable file, or one shorter than a name, changes nothing (false). A stored size other

@@ -66,7 +66,7 @@ TMainDialog::TMainDialog(const TRect& frame) : TMenu(frame) {
     nameLine = new TInputLine(r.x1, r.y1, r.x2, r.y2, 0, theUserName, kNameLength, kNameFilter);
     Insert(nameLine);
     r = at(20, 20, 66, 60);
-    Insert(new TLabel(r.x1, r.y1, r.x2, r.y2, GetText(4, 20), -1, nameLine, 0));
+    Insert(new TLabel(r.x1, r.y1, r.x2, r.y2, GetText(4, 20), -1, nameLine, toCenterV));
 
     r = at(20, 80, 250, 230);
     classGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, nullptr, &p.schoolClass, 0);
@@ -195,6 +195,7 @@ void TMainDialog::HandleEvent(TEvent& ev) {
     case cmStart:
         if (!designerMode) {
             if (const int text = StartCheckText(theUserName, theProfile)) {
+                if (text == 22) Focus(nameLine);  // where the missing name goes
                 OpenSubDialog(new TMessageDialog(320, 240, GetText(0, 10), GetText(4, text), 0));
                 ev.command = 0;  // the menu stays
             }
