@@ -72,6 +72,9 @@ TLogWalker::Step TLogWalker::Next(LogEntry* entry) {
 bool TDataFile::AppendLogRecord(int kind, const void* data, int length) {
     if (!loggingOn || currentUser == 0 || length < 0)
         return false;
+    for (uint32_t n : unsaved_)
+        if (n == currentUser)
+            return false;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     if (!LogPayloadFits(static_cast<uint32_t>(kind), static_cast<uint32_t>(length), bytes,
                         profileSize)) {

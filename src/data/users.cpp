@@ -58,6 +58,7 @@ const char* TDataFile::NameOf(const TElement* record) {
 
 void TDataFile::Load() {
     DeleteAll();
+    unsaved_.clear();
     std::vector<unsigned char> bytes;
     if (!archive::ReadWholeFile(archivePath, &bytes))
         return;
@@ -96,6 +97,7 @@ bool TDataFile::Save() {
     }
     if (!archive::ReplaceFile(archivePath, newArchivePath_, bytes))
         return false;
+    unsaved_.clear();
     storedCount = static_cast<uint32_t>(count);
     return true;
 }
@@ -134,6 +136,7 @@ bool TDataFile::AddUser(const char* name, const void* profile) {
     if (profile)
         memcpy(d + kUserRecordHead, profile, profileSize);
     Append(e);
+    unsaved_.push_back(highest + 1);
     storedCount = static_cast<uint32_t>(count);
     return true;
 }

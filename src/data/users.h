@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "gui/element.h"
 
@@ -64,8 +65,10 @@ public:
     // currentUser := the matching record's number; no match: unchanged.
     void SelectUser(const char* name);
     // Appends one entry for currentUser to USERS.DAT. Nothing happens (false) when logging
-    // is off, no user is current, the payload does not suit the kind or the file cannot be
-    // written; an entry that could not be written whole is taken back.
+    // is off, no user is current, the current user was added but not yet saved (entries of
+    // a number the registry on disk does not hold would pass to the next new user), the
+    // payload does not suit the kind or the file cannot be written; an entry that could
+    // not be written whole is taken back.
     bool AppendLogRecord(int kind, const void* data, int length);
     // Writes the lines that formatter makes of the user's entries to LAST.TXT.
     // *reportPathOut becomes reportPath. True when the user has entries and the report was
@@ -95,6 +98,7 @@ private:
     void RecoverLog();
 
     std::string newArchivePath_;  // the temporary file Save writes first
+    std::vector<uint32_t> unsaved_;  // numbers added since the last Load or Save
 };
 
 // Looks name up in a freshly loaded archive. Found: nameOut (at least 21 bytes) gets name

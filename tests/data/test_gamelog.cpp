@@ -274,3 +274,50 @@ TEST(GameLog, PayloadSizesPerKind) {
                   c.fits)
             << "kind " << c.kind << " size " << c.data.size();
 }
+
+TEST(GameLog, TheStartOfAGameRegistersTheUserThenOpensItsLog) {
+    ArchiveFolder a;
+    a.Put("USERS.VEL", ThreeUsers());
+    Bytes date = TextPayload("05/03/2024", 11), time = TextPayload("09:41:07", 9);
+    {
+        TDataFile f(92, a.folder());
+        ASSERT_EQ(f.FindProfile("Dario"), nullptr);
+        f.AddUser("Dario", TestProfile(4).data());
+        f.SelectUser("Dario");
+        ASSERT_TRUE(f.Save());
+        EXPECT_TRUE(f.AppendLogRecord(1, date.data(), 11));
+        EXPECT_TRUE(f.AppendLogRecord(2, time.data(), 9));
+        EXPECT_TRUE(f.AppendLogRecord(3, TestProfile(4).data(), 92));
+    }
+    EXPECT_EQ(a.Get("USERS.VEL"), ByteBuilder()
+                                      .VelMagic()
+                                      .U32(4)
+                                      .User("Anna", 1, TestProfile(1))
+                                      .User("Bruno", 2, TestProfile(2))
+                                      .User("Carla", 3, TestProfile(3))
+                                      .User("Dario", 4, TestProfile(4))
+                                      .b);
+    EXPECT_EQ(a.Get("USERS.DAT"), ByteBuilder()
+                                      .DatMagic()
+                                      .Entry(4, 1, date)
+                                      .Entry(4, 2, time)
+                                      .Entry(4, 3, TestProfile(4))
+                                      .b);
+}
+
+TEST(GameLog, ANewUserWhoseRegistrationFailedLogsNothing) {
+    ArchiveFolder a;
+    a.Put("USERS.VEL", ThreeUsers());
+    TDataFile f(92, a.folder());
+    f.AddUser("Dario", TestProfile(4).data());
+    f.SelectUser("Dario");
+    {
+        FaultyIO io(FaultyIO::kFail, 1);  // the registry cannot be written
+        ASSERT_FALSE(f.Save());
+    }
+    // Entries under number 4 would pass to whoever is registered as number 4 next.
+    EXPECT_FALSE(f.AppendLogRecord(7, nullptr, 0));
+    EXPECT_FALSE(a.Has("USERS.DAT"));
+    ASSERT_TRUE(f.Save());
+    EXPECT_TRUE(f.AppendLogRecord(7, nullptr, 0));
+}
