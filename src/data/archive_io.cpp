@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
+
 TArchiveIO::~TArchiveIO() = default;
 
 int TArchiveIO::Open(const char* path, int flags, int mode) {
@@ -37,9 +39,11 @@ bool TArchiveIO::Close(int fd) { return close(fd) == 0; }
 
 bool TArchiveIO::Truncate(int fd, long size) { return ftruncate(fd, size) == 0; }
 
-bool TArchiveIO::Rename(const char* from, const char* to) { return rename(from, to) == 0; }
+bool TArchiveIO::Rename(const char* from, const char* to) {
+    return platform::RenameFile(from, to);
+}
 
-bool TArchiveIO::Remove(const char* path) { return unlink(path) == 0; }
+bool TArchiveIO::Remove(const char* path) { return platform::RemoveFile(path); }
 
 long TArchiveIO::Size(int fd) {
     struct stat st;

@@ -38,8 +38,6 @@ void TDataFile::Init(int size, const std::string& dataFolder) {
     tempPath = folder + "TEMP.TMP";
     reportPath = folder + "LAST.TXT";
     newArchivePath_ = folder + "USERS.NEW";
-    currentUser = 0;
-    loggingOn = true;
     RecoverLog();
     Load();
 }

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "shellkit/desktop_entry.h"
 #include "shellkit/png_writer.h"
 #include "shellkit/spawn.h"
@@ -23,11 +23,6 @@ namespace {
 
 // Larger text files are not what the program ever shows; they are not copied.
 const long kMaxClipboardBytes = 16L * 1024 * 1024;
-
-bool IsFolder(const std::string& path) {
-    struct stat st;
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // Sends one file to the default printer; the print system keeps its own copy.
 int PrintFile(const char* title, const std::string& file, bool picture) {
@@ -85,14 +80,6 @@ std::vector<std::vector<std::string>> ClipboardCommands() {
     return found;
 }
 
-std::string HomeFolder() {
-    const char* home = getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    struct passwd* pw = getpwuid(getuid());
-    return (pw && pw->pw_dir) ? pw->pw_dir : "";
-}
-
 // The user's desktop folder as the desktop names it, else ~/Desktop.
 std::string DesktopFolder() {
     std::string tool = FindOnPath("xdg-user-dir");
@@ -108,7 +95,7 @@ std::string DesktopFolder() {
                 return out;
         }
     }
-    std::string home = HomeFolder();
+    std::string home = platform::HomeFolder();
     return home.empty() ? "" : home + "/Desktop";
 }
 
@@ -200,7 +187,7 @@ SHELLKIT_EXPORT int CreateIconOnDesktop(const char* title, const char* text, con
     if (folder.empty() || access(program.c_str(), X_OK) != 0)
         return 0;
     std::string desktop = DesktopFolder();
-    if (!IsFolder(desktop))
+    if (!platform::IsFolder(desktop.c_str()))
         return 0;
     std::string icon = folder + "/mero.png";
     if (access(icon.c_str(), R_OK) != 0)
