@@ -12,6 +12,7 @@
 #include "shell/bytecheck.h"
 #include "shell/current_user.h"
 #include "shell/lastuser.h"
+#include "shell/menu_figures.h"
 #include "shell/startcheck.h"
 
 namespace {
@@ -184,6 +185,12 @@ void TMainDialog::Idle() {
         }
         lastLevel = p.levelChoice;
     }
+}
+
+void TMainDialog::DrawBackground() {
+    TMenu::DrawBackground();
+    if (theProfile.schoolClass < 4)
+        DrawMenuFigures(RelativeRect(this, 40, 260, 360, -40), (state & vsActive) != 0);
 }
 
 void TMainDialog::HandleEvent(TEvent& ev) {

@@ -13,6 +13,9 @@ class TMainDialog : public TMenu {
 public:
     explicit TMainDialog(const TRect& frame);
 
+    // The dialog's face; below class 4, bright figures where the sections and figures of
+    // the designer would be.
+    void DrawBackground() override;
     void HandleEvent(TEvent& ev) override;
     // Keeps the dialog in step with the class and level: which groups are shown, whether
     // free drawing and the designer button are offered, which figures are listed.
