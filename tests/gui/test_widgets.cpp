@@ -24,6 +24,9 @@ protected:
         h.SetFirstContext(menu);
         dialog = new TDialog(40, 40, 600, 440, doSaveBackground);
     }
+    void TearDown() override {
+        if (!dialog->context) delete dialog;  // never opened: nobody else owns it
+    }
     // Opens the dialog with `focus` as its current child.
     void Open(TView* focus) {
         if (focus) dialog->SetCurrent(focus);
