@@ -33,31 +33,42 @@ long TArchiveIO::Write(int fd, const void* buf, size_t n) {
     return static_cast<long>(r);
 }
 
-bool TArchiveIO::Sync(int fd) { return fsync(fd) == 0; }
+bool TArchiveIO::Sync(int fd) {
+    return fsync(fd) == 0;
+}
 
-bool TArchiveIO::Close(int fd) { return close(fd) == 0; }
+bool TArchiveIO::Close(int fd) {
+    return close(fd) == 0;
+}
 
-bool TArchiveIO::Truncate(int fd, long size) { return ftruncate(fd, size) == 0; }
+bool TArchiveIO::Truncate(int fd, long size) {
+    return ftruncate(fd, size) == 0;
+}
 
 bool TArchiveIO::Rename(const char* from, const char* to) {
     return platform::RenameFile(from, to);
 }
 
-bool TArchiveIO::Remove(const char* path) { return platform::RemoveFile(path); }
+bool TArchiveIO::Remove(const char* path) {
+    return platform::RemoveFile(path);
+}
 
 long TArchiveIO::Size(int fd) {
     struct stat st;
-    if (fstat(fd, &st) != 0)
-        return -1;
+    if (fstat(fd, &st) != 0) return -1;
     return static_cast<long>(st.st_size);
 }
 
 static TArchiveIO realIO;
 static TArchiveIO* currentIO = &realIO;
 
-TArchiveIO& ArchiveIO() { return *currentIO; }
+TArchiveIO& ArchiveIO() {
+    return *currentIO;
+}
 
-void SetArchiveIO(TArchiveIO* io) { currentIO = io ? io : &realIO; }
+void SetArchiveIO(TArchiveIO* io) {
+    currentIO = io ? io : &realIO;
+}
 
 namespace archive {
 
@@ -65,8 +76,7 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* out) {
     out->clear();
     TArchiveIO& io = ArchiveIO();
     int fd = io.Open(path.c_str(), O_RDONLY, 0);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     unsigned char buf[4096];
     bool ok = true;
     for (;;) {
@@ -75,8 +85,7 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* out) {
             ok = false;
             break;
         }
-        if (r == 0)
-            break;
+        if (r == 0) break;
         out->insert(out->end(), buf, buf + r);
     }
     io.Close(fd);
@@ -87,8 +96,7 @@ bool WriteAll(int fd, const unsigned char* p, size_t n) {
     TArchiveIO& io = ArchiveIO();
     while (n > 0) {
         long w = io.Write(fd, p, n);
-        if (w <= 0)
-            return false;
+        if (w <= 0) return false;
         p += w;
         n -= static_cast<size_t>(w);
     }
@@ -97,8 +105,7 @@ bool WriteAll(int fd, const unsigned char* p, size_t n) {
 
 std::string FolderOf(const std::string& path) {
     size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
+    if (slash == std::string::npos) return std::string();
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
@@ -108,8 +115,7 @@ static void SyncFolder(const std::string& path) {
     std::string folder = FolderOf(path);
     TArchiveIO& io = ArchiveIO();
     int fd = io.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY, 0);
-    if (fd < 0)
-        return;
+    if (fd < 0) return;
     io.Sync(fd);
     io.Close(fd);
 }
@@ -118,8 +124,7 @@ bool ReplaceFile(const std::string& path, const std::string& tempPath,
                  const std::vector<unsigned char>& bytes) {
     TArchiveIO& io = ArchiveIO();
     int fd = io.Open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && io.Sync(fd);
     ok = io.Close(fd) && ok;
     // Read back what reached the file: a full disk or a faulty medium shows here, before

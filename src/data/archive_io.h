@@ -8,7 +8,7 @@
 #include <vector>
 
 class TArchiveIO {
-public:
+  public:
     virtual ~TArchiveIO();
     // POSIX open; -1 on failure.
     virtual int Open(const char* path, int flags, int mode);

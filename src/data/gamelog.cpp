@@ -12,26 +12,40 @@
 const unsigned char kLogMagic[4] = {'D', 'A', 'T', 0x1A};
 
 // Payload of each kind the program writes: 0 none, 4 an i32, or a text of 11 or 9 bytes.
-static bool IsText(uint32_t kind) { return kind == 1 || kind == 2 || kind == 17 || kind == 18; }
+static bool IsText(uint32_t kind) {
+    return kind == 1 || kind == 2 || kind == 17 || kind == 18;
+}
 
 bool LogPayloadFits(uint32_t kind, uint32_t length, const unsigned char* data,
                     uint32_t profileSize) {
-    if (length > kLogPayloadCap || (length > 0 && !data))
-        return false;
+    if (length > kLogPayloadCap || (length > 0 && !data)) return false;
     switch (kind) {
-    case 0: case 7: case 11: case 13: case 19:
+    case 0:
+    case 7:
+    case 11:
+    case 13:
+    case 19:
         return length == 0;
-    case 1: case 17: case 18:
-        if (length != 11)
-            return false;
+    case 1:
+    case 17:
+    case 18:
+        if (length != 11) return false;
         break;
     case 2:
-        if (length != 9)
-            return false;
+        if (length != 9) return false;
         break;
     case 3:
         return length == profileSize;
-    case 4: case 5: case 6: case 8: case 9: case 10: case 12: case 14: case 15: case 16:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 10:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
     case 20:
         return length == 4;
     default:
@@ -48,17 +62,13 @@ bool TLogWalker::HasMagic() const {
 }
 
 TLogWalker::Step TLogWalker::Next(LogEntry* entry) {
-    if (pos_ >= bytes_.size())
-        return kEnd;
+    if (pos_ >= bytes_.size()) return kEnd;
     size_t left = bytes_.size() - pos_;
-    if (left < kLogHeaderSize)
-        return kTruncated;
+    if (left < kLogHeaderSize) return kTruncated;
     const unsigned char* p = bytes_.data() + pos_;
     uint32_t length = ReadU32LE(p + 8);
-    if (length > kLogPayloadCap)
-        return kDamaged;
-    if (left - kLogHeaderSize < length)
-        return kTruncated;
+    if (length > kLogPayloadCap) return kDamaged;
+    if (left - kLogHeaderSize < length) return kTruncated;
     entry->offset = pos_;
     entry->size = kLogHeaderSize + length;
     entry->user = ReadU32LE(p);
@@ -70,11 +80,9 @@ TLogWalker::Step TLogWalker::Next(LogEntry* entry) {
 }
 
 bool TDataFile::AppendLogRecord(int kind, const void* data, int length) {
-    if (!loggingOn || currentUser == 0 || length < 0)
-        return false;
+    if (!loggingOn || currentUser == 0 || length < 0) return false;
     for (uint32_t n : unsaved_)
-        if (n == currentUser)
-            return false;
+        if (n == currentUser) return false;
     const unsigned char* bytes = static_cast<const unsigned char*>(data);
     if (!LogPayloadFits(static_cast<uint32_t>(kind), static_cast<uint32_t>(length), bytes,
                         profileSize)) {
@@ -83,45 +91,38 @@ bool TDataFile::AppendLogRecord(int kind, const void* data, int length) {
     }
     TArchiveIO& io = ArchiveIO();
     int fd = io.Open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     long before = io.Size(fd);
     if (before < 0) {
         io.Close(fd);
         return false;
     }
     std::vector<unsigned char> out;
-    if (before == 0)
-        out.assign(kLogMagic, kLogMagic + 4);
+    if (before == 0) out.assign(kLogMagic, kLogMagic + 4);
     unsigned char head[kLogHeaderSize];
     WriteU32LE(head, currentUser);
     WriteU32LE(head + 4, static_cast<uint32_t>(kind));
     WriteU32LE(head + 8, static_cast<uint32_t>(length));
     out.insert(out.end(), head, head + kLogHeaderSize);
-    if (length > 0)
-        out.insert(out.end(), bytes, bytes + length);
+    if (length > 0) out.insert(out.end(), bytes, bytes + length);
     bool ok = archive::WriteAll(fd, out.data(), out.size());
     // A half-written entry would make every later entry unreadable: take it back.
-    if (!ok)
-        io.Truncate(fd, before);
+    if (!ok) io.Truncate(fd, before);
     ok = io.Close(fd) && ok;
     return ok;
 }
 
 bool TDataFile::PurgeLog(const char* name) {
     TElement* user = Find(name);
-    if (!user)
-        return false;
+    if (!user) return false;
     uint32_t number = NumberOf(user);
     std::vector<unsigned char> bytes;
     if (!archive::ReadWholeFile(logPath, &bytes))
         // No log at all holds no entries of the user.
         return !platform::PathExists(logPath.c_str());
-    if (bytes.empty())
-        return true;
+    if (bytes.empty()) return true;
     TLogWalker walk(bytes);
-    if (!walk.HasMagic())
-        return false;
+    if (!walk.HasMagic()) return false;
     std::vector<unsigned char> kept(kLogMagic, kLogMagic + 4);
     bool dropped = false;
     LogEntry e;
@@ -134,10 +135,8 @@ bool TDataFile::PurgeLog(const char* name) {
         kept.insert(kept.end(), bytes.begin() + e.offset, bytes.begin() + e.offset + e.size);
     }
     // Bytes that are not whole entries cannot be sorted by user: keep the file as it is.
-    if (step != TLogWalker::kEnd)
-        return false;
-    if (!dropped)
-        return true;
+    if (step != TLogWalker::kEnd) return false;
+    if (!dropped) return true;
     return archive::ReplaceFile(logPath, tempPath, kept);
 }
 
@@ -159,29 +158,22 @@ void TDataFile::RecoverLog() {
     // An append cut short by a crash leaves an incomplete last entry, after which nothing
     // appended could be read: cut it off.
     std::vector<unsigned char> bytes;
-    if (!archive::ReadWholeFile(logPath, &bytes) || bytes.empty())
-        return;
+    if (!archive::ReadWholeFile(logPath, &bytes) || bytes.empty()) return;
     size_t keep = bytes.size();
     if (bytes.size() < 4) {
-        if (memcmp(bytes.data(), kLogMagic, bytes.size()) == 0)
-            keep = 0;
+        if (memcmp(bytes.data(), kLogMagic, bytes.size()) == 0) keep = 0;
     } else {
         TLogWalker walk(bytes);
-        if (!walk.HasMagic())
-            return;
+        if (!walk.HasMagic()) return;
         LogEntry e;
         TLogWalker::Step step;
         while ((step = walk.Next(&e)) == TLogWalker::kEntry) {
         }
-        if (step == TLogWalker::kTruncated)
-            keep = walk.Position();
+        if (step == TLogWalker::kTruncated) keep = walk.Position();
     }
-    if (keep == bytes.size())
-        return;
+    if (keep == bytes.size()) return;
     int fd = io.Open(logPath.c_str(), O_WRONLY, 0);
-    if (fd < 0)
-        return;
-    if (io.Truncate(fd, static_cast<long>(keep)))
-        io.Sync(fd);
+    if (fd < 0) return;
+    if (io.Truncate(fd, static_cast<long>(keep))) io.Sync(fd);
     io.Close(fd);
 }

@@ -20,17 +20,17 @@ bool LogPayloadFits(uint32_t kind, uint32_t length, const unsigned char* data,
                     uint32_t profileSize);
 
 struct LogEntry {
-    size_t offset = 0;  // where the entry starts in the file
-    size_t size = 0;    // header and data
+    size_t offset = 0; // where the entry starts in the file
+    size_t size = 0;   // header and data
     uint32_t user = 0;
     uint32_t kind = 0;
     uint32_t length = 0;
-    const unsigned char* data = nullptr;  // inside the walked bytes
+    const unsigned char* data = nullptr; // inside the walked bytes
 };
 
 // Walks the entries of a whole log file held in memory.
 class TLogWalker {
-public:
+  public:
     enum Step { kEntry, kEnd, kTruncated, kDamaged };
     explicit TLogWalker(const std::vector<unsigned char>& bytes);
     // Whether the bytes start with the magic.
@@ -41,7 +41,7 @@ public:
     Step Next(LogEntry* entry);
     size_t Position() const { return pos_; }
 
-private:
+  private:
     const std::vector<unsigned char>& bytes_;
     size_t pos_;
 };

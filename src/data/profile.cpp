@@ -4,13 +4,16 @@
 
 #include "data/le.h"
 
-ProfileRecord DefaultProfile() { return ProfileRecord(); }
+ProfileRecord DefaultProfile() {
+    return ProfileRecord();
+}
 
-static void Flag(uint8_t* f) { *f = *f ? 1 : 0; }
+static void Flag(uint8_t* f) {
+    *f = *f ? 1 : 0;
+}
 
 static void Range(int32_t* v, int32_t lo, int32_t hi, int32_t fallback) {
-    if (*v < lo || *v > hi)
-        *v = fallback;
+    if (*v < lo || *v > hi) *v = fallback;
 }
 
 void ClampDeviceSettings(DeviceSettings* d) {
@@ -27,8 +30,7 @@ void ClampDeviceSettings(DeviceSettings* d) {
     Flag(&d->accelerate);
     Flag(&d->fifthKindOffered);
     // Kind 5 exists only where it is offered.
-    if (d->deviceKind == 5 && !d->fifthKindOffered)
-        d->deviceKind = def.deviceKind;
+    if (d->deviceKind == 5 && !d->fifthKindOffered) d->deviceKind = def.deviceKind;
 }
 
 void ClampProfile(ProfileRecord* p) {
@@ -51,16 +53,19 @@ void ClampProfile(ProfileRecord* p) {
     // ever when a level has none: such a level gets all three back.
     for (int t = 0; t < 6; ++t) {
         uint8_t* three = p->exerciseFlags + 3 * t;
-        if (!three[0] && !three[1] && !three[2])
-            three[0] = three[1] = three[2] = 1;
+        if (!three[0] && !three[1] && !three[2]) three[0] = three[1] = three[2] = 1;
     }
     Range(&p->dragMode, 1, 2, def.dragMode);
     Range(&p->printChoice, 1, 2, def.printChoice);
     ClampDeviceSettings(&p->deviceSettings);
 }
 
-static void PutI32(unsigned char* p, int32_t v) { WriteU32LE(p, static_cast<uint32_t>(v)); }
-static int32_t GetI32(const unsigned char* p) { return static_cast<int32_t>(ReadU32LE(p)); }
+static void PutI32(unsigned char* p, int32_t v) {
+    WriteU32LE(p, static_cast<uint32_t>(v));
+}
+static int32_t GetI32(const unsigned char* p) {
+    return static_cast<int32_t>(ReadU32LE(p));
+}
 
 void DeviceSettingsToBytes(const DeviceSettings& d, unsigned char out[kDeviceSettingsSize]) {
     memset(out, 0, kDeviceSettingsSize);
@@ -120,8 +125,7 @@ void ProfileToBytes(const ProfileRecord& p, unsigned char out[kProfileSize]) {
 }
 
 bool ProfileFromBytes(const unsigned char* in, size_t size, ProfileRecord* p) {
-    if (!in || !p || size != kProfileSize)
-        return false;
+    if (!in || !p || size != kProfileSize) return false;
     p->saveResults = in[0];
     p->walkIntro = in[1];
     p->puzzleTargetEdges = in[2];
@@ -144,10 +148,8 @@ bool ProfileFromBytes(const unsigned char* in, size_t size, ProfileRecord* p) {
 }
 
 uint8_t& ExerciseFlag(ProfileRecord& p, int schoolClass, int level, int i) {
-    if (level < 1 || level > 3)
-        level = 1;
-    if (i < 0 || i > 2)
-        i = 0;
+    if (level < 1 || level > 3) level = 1;
+    if (i < 0 || i > 2) i = 0;
     // Byte 25 + 3p + i is index 3(p - 1) + i of the table at byte 28; class 5's table
     // starts nine bytes further.
     int index = 3 * (level - 1) + i + (schoolClass == 5 ? 9 : 0);

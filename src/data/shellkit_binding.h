@@ -24,4 +24,4 @@ bool CreateIconOnDesktop(const char* title, const char* text, const char* name);
 // A test names another file (null: back to the usual places).
 void SetLibraryPath(const char* path);
 
-}  // namespace shellkit
+} // namespace shellkit

@@ -18,18 +18,22 @@ static const int kMaxProfileSize = 4096;
 // name cut to 20 characters, zero-terminated.
 static void CutName(const char* name, char out[kUserNameMax + 1]) {
     memset(out, 0, kUserNameMax + 1);
-    if (name)
-        strncpy(out, name, kUserNameMax);
+    if (name) strncpy(out, name, kUserNameMax);
 }
 
-TDataFile::TDataFile(int size) { Init(size, GetDataFolder()); }
+TDataFile::TDataFile(int size) {
+    Init(size, GetDataFolder());
+}
 
-TDataFile::TDataFile(int size, const std::string& dataFolder) { Init(size, dataFolder); }
+TDataFile::TDataFile(int size, const std::string& dataFolder) {
+    Init(size, dataFolder);
+}
 
 TDataFile::~TDataFile() = default;
 
 void TDataFile::Init(int size, const std::string& dataFolder) {
-    profileSize = static_cast<uint32_t>(size < 0 ? 0 : (size > kMaxProfileSize ? kMaxProfileSize : size));
+    if (size < 0) size = 0;
+    profileSize = static_cast<uint32_t>(size > kMaxProfileSize ? kMaxProfileSize : size);
     std::string folder = dataFolder + "DATA";
     EnsureFolder(folder.c_str());
     folder += '/';
@@ -43,14 +47,12 @@ void TDataFile::Init(int size, const std::string& dataFolder) {
 }
 
 uint32_t TDataFile::NumberOf(const TElement* record) {
-    if (!record || !record->data || record->dataSize < kUserRecordHead)
-        return 0;
+    if (!record || !record->data || record->dataSize < kUserRecordHead) return 0;
     return ReadU32LE(record->data + kUserNameField);
 }
 
 const char* TDataFile::NameOf(const TElement* record) {
-    if (!record || !record->data)
-        return "";
+    if (!record || !record->data) return "";
     return reinterpret_cast<const char*>(record->data);
 }
 
@@ -58,10 +60,8 @@ void TDataFile::Load() {
     DeleteAll();
     unsaved_.clear();
     std::vector<unsigned char> bytes;
-    if (!archive::ReadWholeFile(archivePath, &bytes))
-        return;
-    if (bytes.size() < 8 || memcmp(bytes.data(), kArchiveMagic, 4) != 0)
-        return;
+    if (!archive::ReadWholeFile(archivePath, &bytes)) return;
+    if (bytes.size() < 8 || memcmp(bytes.data(), kArchiveMagic, 4) != 0) return;
     storedCount = ReadU32LE(bytes.data() + 4);
     const size_t recordSize = kUserRecordHead + profileSize;
     // Only complete records count: a short file ends the registry where its data ends.
@@ -93,8 +93,7 @@ bool TDataFile::Save() {
         size_t have = e->data ? static_cast<size_t>(e->dataSize) : 0;
         memcpy(p, e->data, have < recordSize ? have : recordSize);
     }
-    if (!archive::ReplaceFile(archivePath, newArchivePath_, bytes))
-        return false;
+    if (!archive::ReplaceFile(archivePath, newArchivePath_, bytes)) return false;
     unsaved_.clear();
     storedCount = static_cast<uint32_t>(count);
     return true;
@@ -104,8 +103,7 @@ TElement* TDataFile::Find(const char* name) const {
     char wanted[kUserNameMax + 1];
     CutName(name, wanted);
     for (TElement* e = first; e; e = e->next)
-        if (e->data && StrICmp(NameOf(e), wanted) == 0)
-            return e;
+        if (e->data && StrICmp(NameOf(e), wanted) == 0) return e;
     return nullptr;
 }
 
@@ -115,12 +113,10 @@ unsigned char* TDataFile::FindProfile(const char* name) {
 }
 
 bool TDataFile::AddUser(const char* name, const void* profile) {
-    if (Find(name))
-        return false;
+    if (Find(name)) return false;
     uint32_t highest = 0;
     for (TElement* e = first; e; e = e->next)
-        if (NumberOf(e) > highest)
-            highest = NumberOf(e);
+        if (NumberOf(e) > highest) highest = NumberOf(e);
     const size_t recordSize = kUserRecordHead + profileSize;
     TElement* e = new TElement();
     unsigned char* d = e->SetDataSize(static_cast<int>(recordSize));
@@ -131,8 +127,7 @@ bool TDataFile::AddUser(const char* name, const void* profile) {
     memset(d, 0, recordSize);
     CutName(name, reinterpret_cast<char*>(d));
     WriteU32LE(d + kUserNameField, highest + 1);
-    if (profile)
-        memcpy(d + kUserRecordHead, profile, profileSize);
+    if (profile) memcpy(d + kUserRecordHead, profile, profileSize);
     Append(e);
     unsaved_.push_back(highest + 1);
     storedCount = static_cast<uint32_t>(count);
@@ -141,34 +136,29 @@ bool TDataFile::AddUser(const char* name, const void* profile) {
 
 void TDataFile::UpdateProfile(const char* name, const void* profile) {
     TElement* e = Find(name);
-    if (e && profile)
-        memcpy(e->data + kUserRecordHead, profile, profileSize);
+    if (e && profile) memcpy(e->data + kUserRecordHead, profile, profileSize);
 }
 
 void TDataFile::RemoveUser(const char* name) {
     TElement* e = Find(name);
-    if (!e)
-        return;
+    if (!e) return;
     Delete(e);
     storedCount = static_cast<uint32_t>(count);
 }
 
 void TDataFile::SelectUser(const char* name) {
     TElement* e = Find(name);
-    if (e)
-        currentUser = NumberOf(e);
+    if (e) currentUser = NumberOf(e);
 }
 
 bool TDataFile::DeleteUser(const char* name) {
-    if (!Find(name) || !PurgeLog(name))
-        return false;
+    if (!Find(name) || !PurgeLog(name)) return false;
     RemoveUser(name);
     return Save();
 }
 
 void TDataFile::ListNames(TStringList* list) {
-    if (!list)
-        return;
+    if (!list) return;
     for (TElement* e = first; e; e = e->next)
         list->Append(new dstring(NameOf(e)));
 }
@@ -178,10 +168,8 @@ bool LoadUserProfile(const char* name, char* nameOut, void* profileOut, int size
     unsigned char* record = archive->FindProfile(name);
     bool found = record != nullptr;
     if (found) {
-        if (nameOut)
-            CutName(name, nameOut);
-        if (profileOut)
-            memcpy(profileOut, record + kUserRecordHead, archive->profileSize);
+        if (nameOut) CutName(name, nameOut);
+        if (profileOut) memcpy(profileOut, record + kUserRecordHead, archive->profileSize);
     }
     delete archive;
     return found;
@@ -189,8 +177,7 @@ bool LoadUserProfile(const char* name, char* nameOut, void* profileOut, int size
 
 bool LoadUserProfile(const char* name, char* nameOut, ProfileRecord* profile) {
     unsigned char bytes[kProfileSize];
-    if (!LoadUserProfile(name, nameOut, bytes, static_cast<int>(kProfileSize)))
-        return false;
+    if (!LoadUserProfile(name, nameOut, bytes, static_cast<int>(kProfileSize))) return false;
     if (profile) {
         ProfileRecord loaded;
         ProfileFromBytes(bytes, kProfileSize, &loaded);

@@ -16,9 +16,9 @@
 class TStringList;
 struct ProfileRecord;
 
-constexpr int kUserNameMax = 20;       // characters of a user name
-constexpr int kUserNameField = 24;     // bytes of the stored name field
-constexpr int kUserRecordHead = 28;    // name field + user number
+constexpr int kUserNameMax = 20;    // characters of a user name
+constexpr int kUserNameField = 24;  // bytes of the stored name field
+constexpr int kUserRecordHead = 28; // name field + user number
 
 // The archive line formatter: (kind, data, length, mode) -> a line of text allocated with
 // malloc (freed by the archive with free), or null for no line. data holds exactly length
@@ -26,7 +26,7 @@ constexpr int kUserRecordHead = 28;    // name field + user number
 typedef char* (*TLogFormatter)(int kind, const unsigned char* data, int length, int mode);
 
 class TDataFile : public TList {
-public:
+  public:
     // The archive in GetDataFolder() + "DATA/"; creates the folder, recovers what an
     // interrupted purge left behind, then loads the registry.
     explicit TDataFile(int profileSize);
@@ -38,9 +38,9 @@ public:
     std::string logPath;      // USERS.DAT
     std::string tempPath;     // TEMP.TMP
     std::string reportPath;   // LAST.TXT
-    uint32_t currentUser = 0;  // whose entries AppendLogRecord writes; 0 = none
-    uint32_t profileSize = 0;  // size of the profile part of a record (92)
-    uint32_t storedCount = 0;  // record count last read from or written to USERS.VEL
+    uint32_t currentUser = 0; // whose entries AppendLogRecord writes; 0 = none
+    uint32_t profileSize = 0; // size of the profile part of a record (92)
+    uint32_t storedCount = 0; // record count last read from or written to USERS.VEL
     bool loggingOn = true;
 
     // Reads USERS.VEL into the list, replacing what was there. A missing or foreign file
@@ -73,8 +73,7 @@ public:
     // Writes the lines that formatter makes of the user's entries to LAST.TXT.
     // *reportPathOut becomes reportPath. True when the user has entries and the report was
     // written (a formatter that returns null for all of them leaves LAST.TXT empty).
-    bool ExportLog(std::string* reportPathOut, const char* name, TLogFormatter formatter,
-                   int mode);
+    bool ExportLog(std::string* reportPathOut, const char* name, TLogFormatter formatter, int mode);
     // Removes every entry of the user from USERS.DAT, replacing it only by a complete,
     // checked copy. True when the log holds none of the user's entries afterwards; false
     // and nothing changed when the user is unknown, the log is foreign or damaged, or any
@@ -91,14 +90,14 @@ public:
     static uint32_t NumberOf(const TElement* record);
     static const char* NameOf(const TElement* record);
 
-private:
+  private:
     void Init(int profileSize, const std::string& dataFolder);
     TElement* Find(const char* name) const;
     // Makes what an interrupted purge or append left behind usable again.
     void RecoverLog();
 
-    std::string newArchivePath_;  // the temporary file Save writes first
-    std::vector<uint32_t> unsaved_;  // numbers added since the last Load or Save
+    std::string newArchivePath_;    // the temporary file Save writes first
+    std::vector<uint32_t> unsaved_; // numbers added since the last Load or Save
 };
 
 // Looks name up in a freshly loaded archive. Found: nameOut (at least 21 bytes) gets name

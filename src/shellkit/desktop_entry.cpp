@@ -9,11 +9,20 @@ std::string EscapeDesktopString(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -22,10 +31,8 @@ std::string EscapeDesktopString(const std::string& s) {
 std::string QuoteExecArgument(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\')
-            out += '\\';
-        if (c == '%')
-            out += '%';
+        if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+        if (c == '%') out += '%';
         out += c;
     }
     return out + "\"";
@@ -33,8 +40,7 @@ std::string QuoteExecArgument(const std::string& s) {
 
 static bool HasControl(const std::string& s) {
     for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7F)
-            return true;
+        if (c < 0x20 || c == 0x7F) return true;
     return false;
 }
 
@@ -50,12 +56,10 @@ std::string MakeDesktopEntry(const std::string& title, const std::string& commen
     e += "Type=Application\n";
     e += "Version=1.0\n";
     e += "Name=" + EscapeDesktopString(title.empty() ? name : title) + "\n";
-    if (!comment.empty())
-        e += "Comment=" + EscapeDesktopString(comment) + "\n";
+    if (!comment.empty()) e += "Comment=" + EscapeDesktopString(comment) + "\n";
     e += "Exec=" + EscapeDesktopString(exec) + "\n";
     e += "Path=" + EscapeDesktopString(folder) + "\n";
-    if (!icon.empty())
-        e += "Icon=" + EscapeDesktopString(icon) + "\n";
+    if (!icon.empty()) e += "Icon=" + EscapeDesktopString(icon) + "\n";
     e += "Terminal=false\n";
     e += "Categories=Education;\n";
     return e;
@@ -66,10 +70,9 @@ std::string DesktopFileName(const std::string& name) {
     for (unsigned char c : name) {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         slug += plain ? static_cast<char>(c) : '_';
-        if (slug.size() >= 40)
-            break;
+        if (slug.size() >= 40) break;
     }
-    uint32_t h = 2166136261u;  // FNV-1a
+    uint32_t h = 2166136261u; // FNV-1a
     for (unsigned char c : name) {
         h ^= c;
         h *= 16777619u;
@@ -79,4 +82,4 @@ std::string DesktopFileName(const std::string& name) {
     return "meridane-" + slug + "-" + hash + ".desktop";
 }
 
-}  // namespace shellkit
+} // namespace shellkit

@@ -24,4 +24,4 @@ std::string MakeDesktopEntry(const std::string& title, const std::string& commen
 // hash of the whole name so that different names never share a file.
 std::string DesktopFileName(const std::string& name);
 
-}  // namespace shellkit
+} // namespace shellkit

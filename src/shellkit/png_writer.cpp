@@ -43,8 +43,7 @@ static std::string StoredZlib(const std::vector<unsigned char>& raw) {
     size_t pos = 0;
     do {
         size_t n = raw.size() - pos;
-        if (n > 65535)
-            n = 65535;
+        if (n > 65535) n = 65535;
         bool last = pos + n == raw.size();
         z += static_cast<char>(last ? 1 : 0);
         z += static_cast<char>(n & 0xFF);
@@ -64,32 +63,33 @@ static std::string StoredZlib(const std::vector<unsigned char>& raw) {
 }
 
 static uint32_t PixelAt(const SDL_Surface* s, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    const Uint8* p =
+        static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     switch (s->format->BytesPerPixel) {
-    case 1: return *p;
-    case 2: return *reinterpret_cast<const Uint16*>(p);
+    case 1:
+        return *p;
+    case 2:
+        return *reinterpret_cast<const Uint16*>(p);
     case 3:
         return SDL_BYTEORDER == SDL_BIG_ENDIAN ? (p[0] << 16) | (p[1] << 8) | p[2]
                                                : p[0] | (p[1] << 8) | (p[2] << 16);
-    default: return *reinterpret_cast<const Uint32*>(p);
+    default:
+        return *reinterpret_cast<const Uint32*>(p);
     }
 }
 
 std::string SurfaceToPng(SDL_Surface* surface) {
-    if (!surface || surface->w <= 0 || surface->h <= 0 || !surface->format)
-        return std::string();
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
-        return std::string();
+    if (!surface || surface->w <= 0 || surface->h <= 0 || !surface->format) return std::string();
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return std::string();
     if (!surface->pixels) {
-        if (SDL_MUSTLOCK(surface))
-            SDL_UnlockSurface(surface);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return std::string();
     }
     const int w = surface->w, h = surface->h;
     std::vector<unsigned char> raw;
     raw.reserve(static_cast<size_t>(h) * (1 + 3 * static_cast<size_t>(w)));
     for (int y = 0; y < h; ++y) {
-        raw.push_back(0);  // filter: none
+        raw.push_back(0); // filter: none
         for (int x = 0; x < w; ++x) {
             Uint8 r, g, b;
             SDL_GetRGB(PixelAt(surface, x, y), surface->format, &r, &g, &b);
@@ -98,20 +98,19 @@ std::string SurfaceToPng(SDL_Surface* surface) {
             raw.push_back(b);
         }
     }
-    if (SDL_MUSTLOCK(surface))
-        SDL_UnlockSurface(surface);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 
     std::string png("\x89PNG\r\n\x1a\n", 8);
     std::string ihdr;
     PutU32BE(&ihdr, static_cast<uint32_t>(w));
     PutU32BE(&ihdr, static_cast<uint32_t>(h));
-    ihdr += static_cast<char>(8);  // bit depth
-    ihdr += static_cast<char>(2);  // colour type: RGB
-    ihdr += std::string(3, '\0');  // compression, filter, interlace
+    ihdr += static_cast<char>(8); // bit depth
+    ihdr += static_cast<char>(2); // colour type: RGB
+    ihdr += std::string(3, '\0'); // compression, filter, interlace
     Chunk(&png, "IHDR", ihdr);
     Chunk(&png, "IDAT", StoredZlib(raw));
     Chunk(&png, "IEND", std::string());
     return png;
 }
 
-}  // namespace shellkit
+} // namespace shellkit

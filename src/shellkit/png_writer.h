@@ -11,4 +11,4 @@ namespace shellkit {
 // The PNG bytes (8-bit RGB) of any SDL surface; "" for a null or empty surface.
 std::string SurfaceToPng(SDL_Surface* surface);
 
-}  // namespace shellkit
+} // namespace shellkit

@@ -11,9 +11,9 @@ namespace shellkit {
 std::string FindOnPath(const char* name);
 
 struct SpawnOptions {
-    std::string stdinPath;        // a file for the helper's input; "" = /dev/null
-    bool captureStdout = false;   // collect the output into RunProgram's *output
-    bool quiet = false;           // output and errors to /dev/null (helpers that stay behind)
+    std::string stdinPath;      // a file for the helper's input; "" = /dev/null
+    bool captureStdout = false; // collect the output into RunProgram's *output
+    bool quiet = false;         // output and errors to /dev/null (helpers that stay behind)
 };
 
 // Runs argv[0] (a full path) with argv and waits for it. True when it ran and exited with
@@ -28,4 +28,4 @@ std::string MakeTempFile(const char* prefix, const char* suffix);
 // Writes bytes to a file, replacing it. False on any failure.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 
-}  // namespace shellkit
+} // namespace shellkit

@@ -36,15 +36,12 @@ bool IsValidUtf8(const std::string& text) {
             return false;
         }
         for (int k = 1; k <= more; ++k) {
-            if (i + k >= n)
-                return false;
+            if (i + k >= n) return false;
             unsigned char d = static_cast<unsigned char>(text[i + k]);
-            if ((d & 0xC0) != 0x80)
-                return false;
+            if ((d & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (d & 0x3F);
         }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
         i += static_cast<size_t>(more) + 1;
     }
     return true;
@@ -54,4 +51,4 @@ std::string AsUtf8(const std::string& text) {
     return IsValidUtf8(text) ? text : Latin1ToUtf8(text);
 }
 
-}  // namespace shellkit
+} // namespace shellkit

@@ -11,4 +11,4 @@ bool IsValidUtf8(const std::string& text);
 // Text files that may already be UTF-8 (saved pages): kept when valid, else converted.
 std::string AsUtf8(const std::string& text);
 
-}  // namespace shellkit
+} // namespace shellkit

@@ -83,8 +83,7 @@ inline Bytes TextPayload(const char* s, size_t size) {
 inline Bytes ReadFileBytes(const std::string& path) {
     Bytes out;
     int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return out;
+    if (fd < 0) return out;
     unsigned char buf[4096];
     ssize_t r;
     while ((r = read(fd, buf, sizeof buf)) > 0)
@@ -93,7 +92,9 @@ inline Bytes ReadFileBytes(const std::string& path) {
     return out;
 }
 
-inline bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+inline bool FileExists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 // A data folder of its own: the archive lives in <temp>/DATA/.
 struct ArchiveFolder {
@@ -115,7 +116,7 @@ struct ArchiveFolder {
 // crash step still puts half its bytes down), as if the program had died there. In fail
 // mode only that one step fails.
 class FaultyIO : public TArchiveIO {
-public:
+  public:
     enum Mode { kCrash, kFail };
     FaultyIO(Mode mode, int step) : mode_(mode), step_(step) { SetArchiveIO(this); }
     ~FaultyIO() override { SetArchiveIO(nullptr); }
@@ -124,10 +125,8 @@ public:
     bool hit() const { return hit_; }
 
     int Open(const char* path, int flags, int m) override {
-        if ((flags & (O_WRONLY | O_RDWR)) && Trip())
-            return -1;
-        if (Dead())
-            return -1;
+        if ((flags & (O_WRONLY | O_RDWR)) && Trip()) return -1;
+        if (Dead()) return -1;
         return TArchiveIO::Open(path, flags, m);
     }
     long Read(int fd, void* buf, size_t n) override {
@@ -135,8 +134,7 @@ public:
     }
     long Write(int fd, const void* buf, size_t n) override {
         if (Trip()) {
-            if (mode_ == kCrash && n > 1)
-                TArchiveIO::Write(fd, buf, n / 2);
+            if (mode_ == kCrash && n > 1) TArchiveIO::Write(fd, buf, n / 2);
             return -1;
         }
         return TArchiveIO::Write(fd, buf, n);
@@ -145,15 +143,16 @@ public:
     // A closed descriptor is closed even by a dying process.
     bool Close(int fd) override { return TArchiveIO::Close(fd) && !Dead(); }
     bool Truncate(int fd, long size) override { return !Trip() && TArchiveIO::Truncate(fd, size); }
-    bool Rename(const char* a, const char* b) override { return !Trip() && TArchiveIO::Rename(a, b); }
+    bool Rename(const char* a, const char* b) override {
+        return !Trip() && TArchiveIO::Rename(a, b);
+    }
     bool Remove(const char* p) override { return !Trip() && TArchiveIO::Remove(p); }
     long Size(int fd) override { return Dead() ? -1 : TArchiveIO::Size(fd); }
 
-private:
+  private:
     // Counts one step; true when it must fail.
     bool Trip() {
-        if (Dead())
-            return true;
+        if (Dead()) return true;
         if (++count_ == step_) {
             hit_ = true;
             return true;

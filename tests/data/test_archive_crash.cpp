@@ -48,7 +48,7 @@ TEST(ArchiveCrash, SaveStoppedAtAnyStepLeavesTheOldOrTheNewRegistry) {
             f.Save();
             finished = !io.hit();
         }
-        TDataFile after(92, a.folder());  // the next run
+        TDataFile after(92, a.folder()); // the next run
         Bytes now = a.Get("USERS.VEL");
         EXPECT_TRUE(now == OldRegistry() || now == newRegistry) << "crash at step " << step;
         sawOld |= now == OldRegistry();
@@ -76,7 +76,7 @@ TEST(ArchiveCrash, PurgeStoppedAtAnyStepKeepsEveryOtherEntry) {
             result = f.PurgeLog("Anna");
             finished = !io.hit();
         }
-        TDataFile after(92, a.folder());  // the next run recovers what was left
+        TDataFile after(92, a.folder()); // the next run recovers what was left
         Bytes now = a.Get("USERS.DAT");
         EXPECT_TRUE(now == OldLog() || now == purged) << "crash at step " << step;
         EXPECT_FALSE(a.Has("TEMP.TMP")) << "step " << step;
@@ -135,8 +135,7 @@ TEST(ArchiveCrash, AppendStoppedAtAnyStepKeepsTheLogReadable) {
         for (int step = 1;; ++step) {
             ArchiveFolder a;
             a.Put("USERS.VEL", OldRegistry());
-            if (!firstEntry)
-                a.Put("USERS.DAT", start);
+            if (!firstEntry) a.Put("USERS.DAT", start);
             bool finished;
             {
                 TDataFile f(92, a.folder());
@@ -158,10 +157,11 @@ TEST(ArchiveCrash, AppendStoppedAtAnyStepKeepsTheLogReadable) {
             ASSERT_GE(next.size(), tail.size() + 4);
             EXPECT_EQ(Bytes(next.end() - tail.size(), next.end()), tail) << "step " << step;
             EXPECT_EQ(Bytes(next.begin(), next.begin() + 4), ByteBuilder().DatMagic().b);
-            EXPECT_TRUE(next.size() == (empty ? start.size() + (firstEntry ? 4 : 0) : appended.size()) + tail.size())
+            EXPECT_TRUE(next.size() ==
+                        (empty ? start.size() + (firstEntry ? 4 : 0) : appended.size()) +
+                            tail.size())
                 << "step " << step;
-            if (finished)
-                break;
+            if (finished) break;
         }
     }
 }

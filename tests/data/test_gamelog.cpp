@@ -52,7 +52,7 @@ TEST(GameLog, NothingIsWrittenWithoutLoggingOrUser) {
     a.Put("USERS.VEL", ThreeUsers());
     TDataFile f(92, a.folder());
     int32_t v = 1;
-    EXPECT_FALSE(f.AppendLogRecord(4, &v, 4));  // no user selected
+    EXPECT_FALSE(f.AppendLogRecord(4, &v, 4)); // no user selected
     f.SelectUser("Anna");
     f.loggingOn = false;
     EXPECT_FALSE(f.AppendLogRecord(4, &v, 4));
@@ -79,19 +79,19 @@ TEST(GameLog, PayloadsThatDoNotSuitTheirKindAreNotWritten) {
         int length;
     };
     const Case refused[] = {
-        {4, &v, 2},                     // an i32 kind with 2 bytes
-        {0, &v, 4},                     // a kind without data
-        {1, unterminated.data(), 11},   // a date without its zero
-        {2, TextPayload("09:41", 11).data(), 11},  // a time of the wrong size
-        {3, TestProfile(1).data(), 91}, // a profile of the wrong size
-        {99, big.data(), 2000},         // beyond the cap
+        {4, &v, 2},                               // an i32 kind with 2 bytes
+        {0, &v, 4},                               // a kind without data
+        {1, unterminated.data(), 11},             // a date without its zero
+        {2, TextPayload("09:41", 11).data(), 11}, // a time of the wrong size
+        {3, TestProfile(1).data(), 91},           // a profile of the wrong size
+        {99, big.data(), 2000},                   // beyond the cap
         {4, nullptr, 4},
         {4, &v, -1},
     };
     for (const Case& c : refused)
         EXPECT_FALSE(f.AppendLogRecord(c.kind, c.data, c.length)) << "kind " << c.kind;
     EXPECT_FALSE(a.Has("USERS.DAT"));
-    EXPECT_TRUE(f.AppendLogRecord(99, &v, 4));  // unknown kinds are kept for the report
+    EXPECT_TRUE(f.AppendLogRecord(99, &v, 4)); // unknown kinds are kept for the report
 }
 
 TEST(GameLog, PurgingUserOneOfOneTwoOneLeavesOnlyUserTwo) {
@@ -107,7 +107,7 @@ TEST(GameLog, PurgingUserOneOfOneTwoOneLeavesOnlyUserTwo) {
     EXPECT_TRUE(f.PurgeLog("ANNA"));
     EXPECT_EQ(a.Get("USERS.DAT"), ByteBuilder().DatMagic().Entry(2, 8, I32Payload(3)).b);
     EXPECT_FALSE(a.Has("TEMP.TMP"));
-    EXPECT_EQ(f.count, 3);  // the registry is not PurgeLog's business
+    EXPECT_EQ(f.count, 3); // the registry is not PurgeLog's business
 }
 
 TEST(GameLog, PurgeChangesNothingOnAForeignOrDamagedLog) {
@@ -121,15 +121,21 @@ TEST(GameLog, PurgeChangesNothingOnAForeignOrDamagedLog) {
         {"not a log at all", ByteBuilder().Raw("hello, world", 12).b},
         {"length field far beyond the cap",
          ByteBuilder().DatMagic().Add(goodTail).U32(1).U32(4).U32(0xFFFFFFF0u).Fill(0, 8).b},
-        {"length beyond the cap in the middle",
-         ByteBuilder().DatMagic().Entry(1, 4, I32Payload(4)).U32(2).U32(4).U32(1025).Add(goodTail).b},
+        {"length beyond the cap in the middle", ByteBuilder()
+                                                    .DatMagic()
+                                                    .Entry(1, 4, I32Payload(4))
+                                                    .U32(2)
+                                                    .U32(4)
+                                                    .U32(1025)
+                                                    .Add(goodTail)
+                                                    .b},
     };
     for (const Case& c : cases) {
         ArchiveFolder a;
         a.Put("USERS.VEL", ThreeUsers());
         a.Put("USERS.DAT", c.log);
         TDataFile f(92, a.folder());
-        Bytes before = a.Get("USERS.DAT");  // after any repair on opening
+        Bytes before = a.Get("USERS.DAT"); // after any repair on opening
         EXPECT_FALSE(f.PurgeLog("Anna")) << c.what;
         EXPECT_EQ(a.Get("USERS.DAT"), before) << c.what;
         EXPECT_FALSE(a.Has("TEMP.TMP")) << c.what;
@@ -159,12 +165,8 @@ TEST(GameLog, PurgeWithoutLogOrEntriesSucceedsWithoutWriting) {
 TEST(GameLog, DeletedUsersLeaveNoEntriesForTheNextUserWithTheirNumber) {
     ArchiveFolder a;
     a.Put("USERS.VEL", ThreeUsers());
-    a.Put("USERS.DAT", ByteBuilder()
-                           .DatMagic()
-                           .Entry(3, 12, I32Payload(2))
-                           .Entry(1, 13, {})
-                           .Entry(3, 13, {})
-                           .b);
+    a.Put("USERS.DAT",
+          ByteBuilder().DatMagic().Entry(3, 12, I32Payload(2)).Entry(1, 13, {}).Entry(3, 13, {}).b);
     {
         TDataFile f(92, a.folder());
         ASSERT_TRUE(f.DeleteUser("carla"));
@@ -174,11 +176,11 @@ TEST(GameLog, DeletedUsersLeaveNoEntriesForTheNextUserWithTheirNumber) {
     TDataFile g(92, a.folder());
     ASSERT_EQ(g.count, 2);
     ASSERT_TRUE(g.AddUser("Dario", TestProfile(4).data()));
-    EXPECT_EQ(TDataFile::NumberOf(g.Last()), 3u);  // the number is free again ...
+    EXPECT_EQ(TDataFile::NumberOf(g.Last()), 3u); // the number is free again ...
     std::string report;
-    EXPECT_FALSE(g.ExportLog(&report, "Dario",
-                             [](int, const unsigned char*, int, int) -> char* { return nullptr; },
-                             1));  // ... and carries no old entry
+    EXPECT_FALSE(g.ExportLog(
+        &report, "Dario", [](int, const unsigned char*, int, int) -> char* { return nullptr; },
+        1)); // ... and carries no old entry
 }
 
 TEST(GameLog, ALeftOverTempFileBesideTheLogIsAnUnfinishedCopy) {
@@ -255,19 +257,26 @@ TEST(GameLog, PayloadSizesPerKind) {
         bool fits;
     };
     const Case cases[] = {
-        {0, {}, true},          {0, {1}, false},
+        {0, {}, true},
+        {0, {1}, false},
         {1, TextPayload("01/02/2024", 11), true},
-        {1, Bytes(11, '1'), false},  // no terminator
+        {1, Bytes(11, '1'), false}, // no terminator
         {1, TextPayload("1", 10), false},
         {2, TextPayload("10:00:00", 9), true},
-        {3, Bytes(92, 1), true},     {3, Bytes(4, 1), false},
-        {4, I32Payload(1), true},    {4, {}, false},
-        {9, I32Payload(1), true},    {10, Bytes(8, 0), false},
-        {11, {}, true},              {13, {}, true},
+        {3, Bytes(92, 1), true},
+        {3, Bytes(4, 1), false},
+        {4, I32Payload(1), true},
+        {4, {}, false},
+        {9, I32Payload(1), true},
+        {10, Bytes(8, 0), false},
+        {11, {}, true},
+        {13, {}, true},
         {17, TextPayload("12,50", 11), true},
         {18, Bytes(11, '9'), false},
-        {19, {}, true},              {20, I32Payload(201), true},
-        {21, Bytes(30, 0), true},    {21, Bytes(kLogPayloadCap + 1, 0), false},
+        {19, {}, true},
+        {20, I32Payload(201), true},
+        {21, Bytes(30, 0), true},
+        {21, Bytes(kLogPayloadCap + 1, 0), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LogPayloadFits(c.kind, static_cast<uint32_t>(c.data.size()), c.data.data(), 92),
@@ -297,12 +306,9 @@ TEST(GameLog, TheStartOfAGameRegistersTheUserThenOpensItsLog) {
                                       .User("Carla", 3, TestProfile(3))
                                       .User("Dario", 4, TestProfile(4))
                                       .b);
-    EXPECT_EQ(a.Get("USERS.DAT"), ByteBuilder()
-                                      .DatMagic()
-                                      .Entry(4, 1, date)
-                                      .Entry(4, 2, time)
-                                      .Entry(4, 3, TestProfile(4))
-                                      .b);
+    EXPECT_EQ(
+        a.Get("USERS.DAT"),
+        ByteBuilder().DatMagic().Entry(4, 1, date).Entry(4, 2, time).Entry(4, 3, TestProfile(4)).b);
 }
 
 TEST(GameLog, ANewUserWhoseRegistrationFailedLogsNothing) {
@@ -312,7 +318,7 @@ TEST(GameLog, ANewUserWhoseRegistrationFailedLogsNothing) {
     f.AddUser("Dario", TestProfile(4).data());
     f.SelectUser("Dario");
     {
-        FaultyIO io(FaultyIO::kFail, 1);  // the registry cannot be written
+        FaultyIO io(FaultyIO::kFail, 1); // the registry cannot be written
         ASSERT_FALSE(f.Save());
     }
     // Entries under number 4 would pass to whoever is registered as number 4 next.

@@ -70,7 +70,7 @@ TEST(Profile, TheDefaultProfileIsPlayable) {
     EXPECT_EQ(p.schoolClass, 1);
     EXPECT_EQ(p.levelChoice, 1);
     EXPECT_EQ(p.classTwoChoice, 1);
-    EXPECT_EQ(p.dragMode, 1);  // a carried item can be put down
+    EXPECT_EQ(p.dragMode, 1); // a carried item can be put down
     EXPECT_EQ(p.soundEffects, 1);
     EXPECT_EQ(p.messageSounds, 1);
     EXPECT_GE(p.designerExercises, 1);
@@ -136,11 +136,11 @@ TEST(Profile, ClampBringsAnAllZeroOrWildProfileIntoRange) {
     flags.soundEffects = 0x80;
     flags.exerciseFlags[4] = 0;
     flags.exerciseFlags[10] = 9;
-    flags.deviceSettings.deviceKind = 5;  // not offered
+    flags.deviceSettings.deviceKind = 5; // not offered
     flags.deviceSettings.scanPeriod = 51;
     ClampProfile(&flags);
     EXPECT_EQ(flags.soundEffects, 1);
-    EXPECT_EQ(flags.exerciseFlags[4], 0);  // the level keeps its other figures
+    EXPECT_EQ(flags.exerciseFlags[4], 0); // the level keeps its other figures
     EXPECT_EQ(flags.exerciseFlags[10], 1);
     EXPECT_EQ(flags.deviceSettings.deviceKind, 1);
     EXPECT_EQ(flags.deviceSettings.scanPeriod, 20);

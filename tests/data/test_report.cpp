@@ -33,7 +33,9 @@ char* SilentFormatter(int kind, const unsigned char* data, int length, int mode)
     return nullptr;
 }
 
-char* PercentFormatter(int, const unsigned char*, int, int) { return strdup("100% %s %d\r\n"); }
+char* PercentFormatter(int, const unsigned char*, int, int) {
+    return strdup("100% %s %d\r\n");
+}
 
 Bytes Registry() {
     return ByteBuilder()
@@ -44,10 +46,12 @@ Bytes Registry() {
         .b;
 }
 
-std::string Text(const Bytes& b) { return std::string(b.begin(), b.end()); }
+std::string Text(const Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
 
 class Report : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         calls.clear();
         a.Put("USERS.VEL", Registry());
@@ -103,22 +107,22 @@ TEST_F(Report, EntriesWithoutLinesStillCountAsFound) {
 TEST_F(Report, NoEntriesNoLogOrNoUserGiveFalse) {
     TDataFile f(92, a.folder());
     std::string path;
-    EXPECT_FALSE(f.ExportLog(&path, "Anna", RecordingFormatter, 1));  // no log
+    EXPECT_FALSE(f.ExportLog(&path, "Anna", RecordingFormatter, 1)); // no log
     a.Put("USERS.DAT", ByteBuilder().DatMagic().Entry(2, 7, {}).b);
     EXPECT_FALSE(f.ExportLog(&path, "Anna", RecordingFormatter, 1));  // only Bruno's
-    EXPECT_FALSE(f.ExportLog(&path, "Carla", RecordingFormatter, 1));  // unknown
+    EXPECT_FALSE(f.ExportLog(&path, "Carla", RecordingFormatter, 1)); // unknown
     a.Put("USERS.DAT", ByteBuilder().Raw("XYZ\x1a", 4).Entry(1, 7, {}).b);
-    EXPECT_FALSE(f.ExportLog(&path, "Anna", RecordingFormatter, 1));  // foreign
+    EXPECT_FALSE(f.ExportLog(&path, "Anna", RecordingFormatter, 1)); // foreign
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(Report, PayloadsThatDoNotSuitTheirKindNeverReachTheFormatter) {
     a.Put("USERS.DAT", ByteBuilder()
                            .DatMagic()
-                           .Entry(1, 4, Bytes{1, 2})             // i32 kind, 2 bytes
-                           .Entry(1, 17, Bytes(11, '7'))         // answer text without zero
-                           .Entry(1, 3, TestProfile(1))          // a proper profile
-                           .Entry(1, 3, Bytes(40, 1))            // a short profile
+                           .Entry(1, 4, Bytes{1, 2})     // i32 kind, 2 bytes
+                           .Entry(1, 17, Bytes(11, '7')) // answer text without zero
+                           .Entry(1, 3, TestProfile(1))  // a proper profile
+                           .Entry(1, 3, Bytes(40, 1))    // a short profile
                            .Entry(1, 8, I32Payload(3))
                            .b);
     TDataFile f(92, a.folder());
@@ -141,7 +145,9 @@ TEST_F(Report, ADamagedEntryEndsTheReportAndKeepsWhatCameBefore) {
     a.Put("USERS.DAT", ByteBuilder()
                            .DatMagic()
                            .Entry(1, 4, I32Payload(4))
-                           .U32(1).U32(4).U32(0xFFFFFFFFu)  // a length of 4 GiB
+                           .U32(1)
+                           .U32(4)
+                           .U32(0xFFFFFFFFu) // a length of 4 GiB
                            .Entry(1, 4, I32Payload(8))
                            .b);
     TDataFile f(92, a.folder());
@@ -154,7 +160,7 @@ TEST_F(Report, AReportThatCannotBeWrittenIsNoReport) {
     a.Put("USERS.DAT", ByteBuilder().DatMagic().Entry(1, 7, {}).b);
     TDataFile f(92, a.folder());
     std::string path;
-    for (int step = 1; step <= 2; ++step) {  // opening LAST.TXT, writing it
+    for (int step = 1; step <= 2; ++step) { // opening LAST.TXT, writing it
         FaultyIO io(FaultyIO::kFail, step);
         EXPECT_FALSE(f.ExportLog(&path, "Anna", RecordingFormatter, 1)) << "step " << step;
         EXPECT_TRUE(io.hit());

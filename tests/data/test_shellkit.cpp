@@ -41,7 +41,7 @@ std::vector<std::string> SplitNul(const std::string& s) {
 
 // Every environment variable the library reads, set for one test and restored afterwards.
 class Shellkit : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"PATH", "HOME", "TMPDIR", "DISPLAY", "WAYLAND_DISPLAY"}) {
             const char* v = getenv(name);
@@ -88,7 +88,9 @@ protected:
     std::vector<std::string> Args(const std::string& tool) {
         return SplitNul(ReadAll(log_ + "/" + tool + ".args"));
     }
-    bool Ran(const std::string& tool) { return access((log_ + "/" + tool + ".args").c_str(), F_OK) == 0; }
+    bool Ran(const std::string& tool) {
+        return access((log_ + "/" + tool + ".args").c_str(), F_OK) == 0;
+    }
     std::string Logged(const std::string& tool, const char* what) {
         return ReadAll(log_ + "/" + tool + "." + what);
     }
@@ -114,13 +116,13 @@ TEST_F(Shellkit, PrintingAReportHandsOneTextFileToLp) {
     FakeTool("lp");
     TStringList lines;
     lines.Append(new dstring("Data : 05/03/2024 - 09:41:07"));
-    lines.Append(new dstring("perch\xE8 100% $HOME"));  // Latin-1 e grave
+    lines.Append(new dstring("perch\xE8 100% $HOME")); // Latin-1 e grave
     const char* name = "Anna; rm -rf ~";
     ASSERT_TRUE(shellkit::PrintTextList(name, lines));
     std::vector<std::string> args = Args("lp");
     ASSERT_EQ(args.size(), 4u);
     EXPECT_EQ(args[0], "-t");
-    EXPECT_EQ(args[1], name);  // one argument, exactly as given
+    EXPECT_EQ(args[1], name); // one argument, exactly as given
     EXPECT_EQ(args[2], "--");
     EXPECT_EQ(args[3].rfind(tmp_ + "/", 0), 0u);
     EXPECT_EQ(Logged("lp", "file"),
@@ -130,9 +132,9 @@ TEST_F(Shellkit, PrintingAReportHandsOneTextFileToLp) {
 
 TEST_F(Shellkit, NoPrinterSystemOrAFailingOneMeansNothingWasPrinted) {
     const char* lines[] = {"one", nullptr};
-    EXPECT_FALSE(shellkit::PrintAsciiText("Anna", lines, 1));  // no lp at all
+    EXPECT_FALSE(shellkit::PrintAsciiText("Anna", lines, 1)); // no lp at all
     FakeTool("lp", 1);
-    EXPECT_FALSE(shellkit::PrintAsciiText("Anna", lines, 1));  // no printer
+    EXPECT_FALSE(shellkit::PrintAsciiText("Anna", lines, 1)); // no printer
     EXPECT_TRUE(Ran("lp"));
     EXPECT_FALSE(shellkit::PrintAsciiText("Anna", nullptr, 1));
     EXPECT_TRUE(TempFolderEmpty());
@@ -147,8 +149,7 @@ bool StoredPngPixels(const std::string& png, uint32_t* w, uint32_t* h, std::stri
         return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
                (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
     };
-    if (png.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0)
-        return false;
+    if (png.compare(0, 8, std::string("\x89PNG\r\n\x1a\n", 8)) != 0) return false;
     std::string idat;
     for (size_t at = 8; at + 12 <= png.size();) {
         uint32_t len = be32(at);
@@ -156,23 +157,20 @@ bool StoredPngPixels(const std::string& png, uint32_t* w, uint32_t* h, std::stri
         if (type == "IHDR") {
             *w = be32(at + 8);
             *h = be32(at + 12);
-            if (png[at + 16] != 8 || png[at + 17] != 2)
-                return false;
+            if (png[at + 16] != 8 || png[at + 17] != 2) return false;
         } else if (type == "IDAT") {
             idat += png.substr(at + 8, len);
         }
         at += 12 + len;
     }
-    size_t p = 2;  // zlib header
+    size_t p = 2; // zlib header
     for (;;) {
-        if (p + 5 > idat.size())
-            return false;
+        if (p + 5 > idat.size()) return false;
         bool last = idat[p] & 1;
         size_t n = uint8_t(idat[p + 1]) | (uint8_t(idat[p + 2]) << 8);
         raw->append(idat, p + 5, n);
         p += 5 + n;
-        if (last)
-            return true;
+        if (last) return true;
     }
 }
 
@@ -203,7 +201,8 @@ TEST_F(Shellkit, PrintingAPictureSendsAPngOfItsPixels) {
     EXPECT_EQ(w, 3u);
     EXPECT_EQ(h, 2u);
     const std::string expected = std::string("\0", 1) + std::string("\xFF\0\0\0\xFF\0\0\0\xFF", 9) +
-                                 std::string("\0", 1) + std::string("\xFF\xFF\xFF\0\0\0\xFF\xFF\0", 9);
+                                 std::string("\0", 1) +
+                                 std::string("\xFF\xFF\xFF\0\0\0\xFF\xFF\0", 9);
     EXPECT_EQ(raw, expected);
     EXPECT_TRUE(TempFolderEmpty());
     EXPECT_FALSE(shellkit::PrintBitmap("Stampa", nullptr, 1));
@@ -214,7 +213,8 @@ TEST_F(Shellkit, CopyingATextFilePassesItAsUtf8ToTheClipboardTool) {
     TempDir files;
     std::string latin = files.Write("page.txt", "Il quadrato \xE8 un rettangolo.\n");
     ASSERT_TRUE(shellkit::CopyTextFileToClipboard(latin.c_str()));
-    EXPECT_EQ(Args("xclip"), (std::vector<std::string>{"-selection", "clipboard", "-t", "UTF8_STRING"}));
+    EXPECT_EQ(Args("xclip"),
+              (std::vector<std::string>{"-selection", "clipboard", "-t", "UTF8_STRING"}));
     EXPECT_EQ(Logged("xclip", "stdin"), "Il quadrato \xC3\xA8 un rettangolo.\n");
 
     std::string utf8 = files.Write("utf8.txt", "gi\xC3\xA0");
@@ -227,7 +227,7 @@ TEST_F(Shellkit, CopyingATextFilePassesItAsUtf8ToTheClipboardTool) {
 TEST_F(Shellkit, TheClipboardToolFollowsTheDesktopAndIsOptional) {
     TempDir files;
     std::string text = files.Write("a.txt", "abc");
-    EXPECT_FALSE(shellkit::CopyTextFileToClipboard(text.c_str()));  // no tool at all
+    EXPECT_FALSE(shellkit::CopyTextFileToClipboard(text.c_str())); // no tool at all
 
     FakeTool("xsel");
     ASSERT_TRUE(shellkit::CopyTextFileToClipboard(text.c_str()));
@@ -276,15 +276,15 @@ bool ParseExec(const std::string& value, std::vector<std::string>* argv) {
             return false;
         }
         if (quoted) {
-            if (c == '\\' && i + 1 < s.size() && std::string("\"`$\\").find(s[i + 1]) != std::string::npos)
+            if (c == '\\' && i + 1 < s.size() &&
+                std::string("\"`$\\").find(s[i + 1]) != std::string::npos)
                 cur += s[++i];
             else if (c == '"')
                 quoted = false;
             else
                 cur += c;
         } else if (c == ' ') {
-            if (have)
-                argv->push_back(cur);
+            if (have) argv->push_back(cur);
             cur.clear();
             have = false;
         } else if (c == '"') {
@@ -296,10 +296,8 @@ bool ParseExec(const std::string& value, std::vector<std::string>* argv) {
             have = true;
         }
     }
-    if (quoted)
-        return false;
-    if (have)
-        argv->push_back(cur);
+    if (quoted) return false;
+    if (have) argv->push_back(cur);
     return true;
 }
 
@@ -307,8 +305,7 @@ std::string Field(const std::string& entry, const std::string& key) {
     std::istringstream in(entry);
     std::string line;
     while (std::getline(in, line))
-        if (line.compare(0, key.size() + 1, key + "=") == 0)
-            return line.substr(key.size() + 1);
+        if (line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
     return "";
 }
 
@@ -316,13 +313,11 @@ std::vector<std::string> DesktopFiles(const std::string& folder) {
     std::vector<std::string> out;
     std::string list = folder + "/.list";
     std::string cmd = "/bin/ls -A '" + folder + "' > '" + list + "'";
-    if (system(cmd.c_str()) != 0)
-        return out;
+    if (system(cmd.c_str()) != 0) return out;
     std::istringstream in(ReadAll(list));
     std::string name;
     while (std::getline(in, name))
-        if (name != ".list")
-            out.push_back(folder + "/" + name);
+        if (name != ".list") out.push_back(folder + "/" + name);
     unlink(list.c_str());
     return out;
 }
@@ -337,7 +332,7 @@ TEST_F(Shellkit, TheDesktopLauncherStartsTheProgramForExactlyTheNameGiven) {
     const char* names[] = {
         "Anna; rm -rf ~",
         "O'Brien \"x\" $HOME `id` \\ 100% %u",
-        "Zo\xEB",  // Latin-1
+        "Zo\xEB", // Latin-1
         "-h",
         "  Luca  ",
     };
@@ -413,7 +408,8 @@ TEST_F(Shellkit, AMissingLibraryOrFunctionMakesEveryCallDoNothing) {
         EXPECT_FALSE(shellkit::PrintAsciiText("Anna", lines, 1)) << library;
         EXPECT_FALSE(shellkit::PrintBitmap("Anna", s, 1)) << library;
         EXPECT_FALSE(shellkit::CopyTextFileToClipboard(text.c_str())) << library;
-        EXPECT_FALSE(shellkit::CreateIconOnDesktop("Meridane Anna", "Geometria", "Anna")) << library;
+        EXPECT_FALSE(shellkit::CreateIconOnDesktop("Meridane Anna", "Geometria", "Anna"))
+            << library;
     }
     SDL_FreeSurface(s);
     EXPECT_FALSE(Ran("lp"));

@@ -33,7 +33,7 @@ TEST(Users, FirstRunCreatesTheFolderAndStartsEmpty) {
     EXPECT_EQ(f.reportPath, a.Path("LAST.TXT"));
     EXPECT_EQ(f.currentUser, 0u);
     EXPECT_TRUE(f.loggingOn);
-    EXPECT_FALSE(a.Has("USERS.VEL"));  // nothing is written before Save
+    EXPECT_FALSE(a.Has("USERS.VEL")); // nothing is written before Save
 }
 
 TEST(Users, SaveWritesTheRegistryByteForByte) {
@@ -83,7 +83,7 @@ TEST(Users, NamesMatchWithoutRegardToCase) {
     EXPECT_EQ(f.count, 1);
     unsigned char* rec = f.FindProfile("anna");
     ASSERT_NE(rec, nullptr);
-    EXPECT_STREQ(reinterpret_cast<char*>(rec), "Anna");  // the stored spelling stays
+    EXPECT_STREQ(reinterpret_cast<char*>(rec), "Anna"); // the stored spelling stays
     EXPECT_EQ(Bytes(rec + 28, rec + 120), TestProfile(1));
     EXPECT_EQ(f.FindProfile("Annamaria"), nullptr);
     EXPECT_EQ(f.FindProfile(nullptr), nullptr);
@@ -100,7 +100,7 @@ TEST(Users, NewNumbersFollowTheHighestPresent) {
     struct Case {
         const char* what;
         std::vector<uint32_t> present;
-        const char* removed;  // removed before adding, or null
+        const char* removed; // removed before adding, or null
         uint32_t expected;
     };
     const Case cases[] = {
@@ -118,8 +118,7 @@ TEST(Users, NewNumbersFollowTheHighestPresent) {
             b.User(("u" + std::to_string(n)).c_str(), n, TestProfile(n));
         a.Put("USERS.VEL", b.b);
         TDataFile f(92, a.folder());
-        if (c.removed)
-            f.RemoveUser(c.removed);
+        if (c.removed) f.RemoveUser(c.removed);
         ASSERT_TRUE(f.AddUser("new", TestProfile(0).data())) << c.what;
         EXPECT_EQ(TDataFile::NumberOf(f.Last()), c.expected) << c.what;
         EXPECT_EQ(f.storedCount, static_cast<uint32_t>(f.count)) << c.what;
@@ -145,7 +144,7 @@ TEST(Users, RemoveUserDeletesOnlyTheFirstMatch) {
 
 TEST(Users, NamesAreCutToTwentyCharacters) {
     ArchiveFolder a;
-    const char* longName = "Bartolomeo Ildebrando Rossi";  // 27 characters
+    const char* longName = "Bartolomeo Ildebrando Rossi"; // 27 characters
     {
         TDataFile f(92, a.folder());
         ASSERT_TRUE(f.AddUser(longName, TestProfile(1).data()));
@@ -209,17 +208,14 @@ TEST(Users, DamagedRegistriesKeepTheirCompleteRecords) {
         TDataFile f(92, a.folder());
         ASSERT_EQ(f.count, c.records) << c.what;
         if (c.records > 0) {
-            EXPECT_EQ(Bytes(f.First()->data + 28, f.First()->data + 120), TestProfile(1))
-                << c.what;
+            EXPECT_EQ(Bytes(f.First()->data + 28, f.First()->data + 120), TestProfile(1)) << c.what;
         }
         // Saving writes exactly the records that were read, never garbage.
         ASSERT_TRUE(f.Save()) << c.what;
         ByteBuilder expected;
         expected.VelMagic().U32(static_cast<uint32_t>(c.records));
-        if (c.records >= 1)
-            expected.User("Anna", 1, TestProfile(1));
-        if (c.records >= 2)
-            expected.User("Bruno", 2, TestProfile(2));
+        if (c.records >= 1) expected.User("Anna", 1, TestProfile(1));
+        if (c.records >= 2) expected.User("Bruno", 2, TestProfile(2));
         EXPECT_EQ(a.Get("USERS.VEL"), expected.b) << c.what;
     }
 }
@@ -265,7 +261,7 @@ namespace {
 // Runs the test with the data folder in a temporary current folder, as the program has
 // it when the current folder is writable.
 class CurrentFolderArchive : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = platform::CurrentFolder();
         ASSERT_EQ(chdir(dir_.dir.path().c_str()), 0);
@@ -273,8 +269,7 @@ protected:
         ASSERT_EQ(GetDataFolder(), "");
     }
     void TearDown() override {
-        if (chdir(saved_.c_str()) != 0)
-            ADD_FAILURE() << "cannot return to " << saved_;
+        if (chdir(saved_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << saved_;
         SetUpDataFolder("MERIDANE");
     }
     ArchiveFolder dir_;
@@ -320,7 +315,8 @@ TEST_F(CurrentFolderArchive, LoadUserProfileBringsAStoredProfileIntoRange) {
     wild.soundEffects = 7;
     unsigned char bytes[92];
     ProfileToBytes(wild, bytes);
-    dir_.Put("USERS.VEL", ByteBuilder().VelMagic().U32(1).User("Anna", 1, Bytes(bytes, bytes + 92)).b);
+    dir_.Put("USERS.VEL",
+             ByteBuilder().VelMagic().U32(1).User("Anna", 1, Bytes(bytes, bytes + 92)).b);
     char name[21];
     ProfileRecord loaded;
     loaded.schoolClass = 4;
