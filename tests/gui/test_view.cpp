@@ -51,6 +51,24 @@ TEST_F(ViewTest, SquareBevelDrawsLightTopLeftDarkBottomRightAndOutline) {
     EXPECT_EQ(Pixel(35, 25), UIColor(6));
 }
 
+TEST_F(ViewTest, RoundedBevelLeavesTheCornersAndShadesLightToDark) {
+    theScreen->ClearScreen(22);
+    const Uint32 back = Pixel(0, 0);
+    TView v(40, 40, 240, 120, 0);
+    v.state = (v.state | vsRounded) & ~vsFramed;
+    v.Draw();
+    EXPECT_EQ(Pixel(40, 40), back);     // outside the rounded corner
+    EXPECT_EQ(Pixel(240, 120), back);
+    EXPECT_EQ(Pixel(41, 80), UIColor(4));   // light left strip
+    EXPECT_EQ(Pixel(239, 80), UIColor(5));  // dark right strip
+    EXPECT_EQ(Pixel(80, 41), UIColor(4));   // upper band: light on the left half
+    EXPECT_EQ(Pixel(200, 119), UIColor(5)); // lower band: dark on the right half
+    EXPECT_EQ(Pixel(140, 80), UIColor(3));  // face
+    EXPECT_EQ(Pixel(140, 40), UIColor(2));  // outline
+    // The upper band shades from light towards dark on its right half.
+    EXPECT_NE(Pixel(220, 41), UIColor(4));
+}
+
 TEST_F(ViewTest, FocusFramePenFollowsFocusAndActivity) {
     TGroup* g = MakeRow(2, vsFocusWraps);
     g->Draw();
