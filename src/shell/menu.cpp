@@ -14,6 +14,19 @@ TMenu::TMenu(const TRect& r, Uint32 opts) : TDialog(r.x1, r.y1, r.x2, r.y2, opts
     if (closeButton) closeButton->command = cmCloseRequest;
 }
 
+void TMenu::HandleEvent(TEvent& ev) {
+    TDialog::HandleEvent(ev);
+    if (ev.command == cmCloseRequest && current == closeButton && lastFocus) {
+        // Only a view that is still a child (the main menu rebuilds one of its groups).
+        for (TView* v = FirstChild(); v; v = NextOf(v))
+            if (v == lastFocus) {
+                SetCurrent(v);
+                break;
+            }
+    }
+    if (current && current != closeButton) lastFocus = current;
+}
+
 TDidaMenuContext::TDidaMenuContext() : TMenuContext(cmQuit) {
     const int w = theScreen ? theScreen->width : 640;
     const int h = theScreen ? theScreen->height : 480;

@@ -23,6 +23,13 @@ TRect MenuFrame(int screenWidth, int screenHeight);
 class TMenu : public TDialog {
 public:
     explicit TMenu(const TRect& frame, Uint32 options = 0);
+
+    // Escape presses (and so focuses) the close button; once the close request arrives the
+    // focus goes back where it was, so that a child who answers "no" finds Return doing
+    // what it did before.
+    void HandleEvent(TEvent& ev) override;
+
+    TView* lastFocus = nullptr;  // the last current child other than the close button
 };
 
 class TDidaMenuContext : public TMenuContext {

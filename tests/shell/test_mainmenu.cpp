@@ -235,6 +235,8 @@ TEST_F(MainMenuTest, NoToTheLeaveQuestionKeepsTheMenuAsItWas) {
     EXPECT_FALSE(h->Ended());
     EXPECT_STREQ(theUserName, "Eva");
     EXPECT_EQ(theProfile.schoolClass, 2);
+    // The focus is back on the class buttons, not on the close button.
+    EXPECT_EQ(dialog->current, dialog->classGroup);
 }
 
 TEST_F(MainMenuTest, YesToTheLeaveQuestionEndsTheProgramAndSavesTheUser) {

@@ -96,6 +96,9 @@ TEST_F(TitleTest, TheLeaveQuestionGreysTheTitleAndNoKeepsTheTitleScreen) {
     EXPECT_GT(TitlePixels(4), 50);
     Frames(10);
     EXPECT_FALSE(h->Ended());
+    // Return still means "start", not "close" again.
+    Key(SDLK_RETURN, 13);
+    EXPECT_NE(dynamic_cast<TMainMenuContext*>(h->app()->child), nullptr);
 }
 
 TEST_F(TitleTest, YesToTheLeaveQuestionEndsTheProgram) {
