@@ -1,20 +1,50 @@
 #include "core/profile_lookup.h"
 
+#include <string>
+
 #include "core/context.h"
+#include "data/folders.h"
+#include "data/users.h"
+#include "shell/current_user.h"
 #include "shell/project.h"
 
-// The user archive and the screens are not part of the program yet: no name is known, and
-// the first context is an empty one that only lets the application handle its keys.
-void ClearCurrentUser() {}
+namespace {
+
+// Desktop launchers and terminals hand names over in UTF-8, while stored names are Latin-1.
+// A valid UTF-8 text whose characters all fit Latin-1 is converted; anything else stays as
+// it is (it may already be Latin-1).
+std::string NameToLatin1(const char* name) {
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p;) {
+        if (*p < 0x80) {
+            out += char(*p++);
+        } else if ((*p == 0xC2 || *p == 0xC3) && (p[1] & 0xC0) == 0x80) {
+            out += char(((*p & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else {
+            return name;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void ClearCurrentUser() { ResetCurrentUser(); }
 
 bool LookUpCommandLineProfile(const char* name) {
-    (void)name;
-    return false;
+    // The lookup runs before the application object exists, so the data folder is chosen
+    // here, exactly as the start-up will choose it again.
+    SetUpDataFolder("MERIDANE");
+    std::string latin1 = NameToLatin1(name);
+    // The stored profile comes back clamped to its ranges, so a damaged record cannot
+    // start a game with impossible settings.
+    return LoadUserProfile(latin1.c_str(), theUserName, &theProfile);
 }
 
 TContext* CreateFirstContext(bool profileGiven) {
-    // Without a name on the command line the run starts at the title screen; the game of a
-    // named user is not part of the program yet.
-    if (!profileGiven) return new TProjectContext();
-    return new TContext();
+    // The game of a user named on the command line joins with the game flow; until then
+    // that user starts, like everyone else, at the title screen.
+    (void)profileGiven;
+    return new TProjectContext();
 }

@@ -11,6 +11,8 @@
 
 #include "core/app.h"
 #include "core/entry.h"
+#include "data/profile.h"
+#include "data/users.h"
 #include "harness/harness.h"
 
 namespace {
@@ -104,10 +106,10 @@ TEST(CommandLine, ArgumentsJoinWithSingleBlanks) {
 
 // Runs the built program with the given arguments; returns its exit status and stderr.
 int RunMeroIn(const std::string& dir, const std::string& args, const std::string& env,
-              std::string& err) {
+              std::string& err, const std::string& timeoutSeconds = "20") {
     std::string errFile = TempPath("mero-stderr.txt");
     std::string cmd = "cd '" + dir + "' && env MERIDANE_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy " +
-                      env + " timeout 20 ./mero " + args + " 2>'" + errFile + "' >/dev/null";
+                      env + " timeout " + timeoutSeconds + " ./mero " + args + " 2>'" + errFile + "' >/dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -125,6 +127,29 @@ TEST(Process, UnknownProfileFailsBeforeAnyWindowOpens) {
     int status = RunMero("Blue Sky", "SDL_VIDEODRIVER=no-such-driver", err);
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Non esiste il profilo di  Blue Sky"), std::string::npos) << err;
+}
+
+// A user stored in the archive of a copy of the program folder can be named on the command
+// line, also in the UTF-8 a desktop launcher passes; the program then starts and runs (the
+// timeout ends it) instead of failing with the unknown-profile message.
+TEST(Process, StoredProfileNamedOnTheCommandLineStarts) {
+    std::string dir = TempPath("game-users");
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && cp -r '" MERO_GAME_DIR "' '" + dir + "'").c_str()), 0);
+    {
+        TDataFile archive(92, dir + "/");
+        unsigned char profile[92];
+        ProfileToBytes(DefaultProfile(), profile);
+        ASSERT_TRUE(archive.AddUser("Blue Sky", profile));
+        ASSERT_TRUE(archive.AddUser("Nicol\xF2", profile));  // Latin-1 o grave
+        ASSERT_TRUE(archive.Save());
+    }
+    for (const char* args : {"Blue Sky", "blue sky", "'Nicol\xC3\xB2'"}) {
+        std::string err;
+        int status = RunMeroIn(dir, args, "SDL_VIDEODRIVER=dummy", err, "2");
+        EXPECT_EQ(status, 124) << args << ": " << err;  // still running when timeout ended it
+        EXPECT_EQ(err.find("Non esiste"), std::string::npos) << args << ": " << err;
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // A copy of the program folder with one file damaged by a shell command run inside it.
