@@ -5,14 +5,14 @@ TByteCheckBox::TByteCheckBox(int ax1, int ay1, int ax2, int ay2, const char* tex
     : TCheckBox(ax1, ay1, ax2, ay2, text, hk, nullptr, opts), flag(f) {}
 
 void TByteCheckBox::Press() {
-    TCheckBox::Press();  // without a bool it only does what every view does
+    TCheckBox::Press(); // without a bool it only does what every view does
     if (!flag) return;
     *flag = *flag ? 0 : 1;
     SetState(vsPressedDeep, *flag != 0);
 }
 
-TByteCheckBoxes::TByteCheckBoxes(int ax1, int ay1, int ax2, int ay2, const char* t,
-                                 uint8_t* f, Uint32 opts)
+TByteCheckBoxes::TByteCheckBoxes(int ax1, int ay1, int ax2, int ay2, const char* t, uint8_t* f,
+                                 Uint32 opts)
     : TCheckBoxes(ax1, ay1, ax2, ay2, t, nullptr, opts), flags(f) {}
 
 void TByteCheckBoxes::AddItem(const TRect& r, const TPendingItem& item) {

@@ -7,9 +7,9 @@
 #include "gui/selector.h"
 
 class TByteCheckBox : public TCheckBox {
-public:
-    TByteCheckBox(int x1, int y1, int x2, int y2, const char* caption, int hotkey,
-                  uint8_t* flag, Uint32 options);
+  public:
+    TByteCheckBox(int x1, int y1, int x2, int y2, const char* caption, int hotkey, uint8_t* flag,
+                  Uint32 options);
 
     void Press() override;
     bool IsChecked() override { return flag && *flag; }
@@ -18,7 +18,7 @@ public:
 };
 
 class TByteCheckBoxes : public TCheckBoxes {
-public:
+  public:
     // flags[i] is the byte of the i-th box.
     TByteCheckBoxes(int x1, int y1, int x2, int y2, const char* title, uint8_t* flags,
                     Uint32 options);

@@ -4,7 +4,7 @@
 
 #include "data/profile.h"
 
-constexpr int kNameLength = 20;  // characters of a user name
+constexpr int kNameLength = 20; // characters of a user name
 
 // The current user's name: at most 20 characters, the last byte always zero. An empty
 // first byte means no name.

@@ -28,9 +28,8 @@ struct TFunctionButton {
     int text, key, command, top;
 };
 const TFunctionButton kButtons[7] = {
-    {1, SDLK_F1, cmHelp, -380},    {3, SDLK_F3, cmDesigner, -328},
-    {6, SDLK_F6, cmControl, -268}, {7, SDLK_F7, cmProfiles, -216},
-    {8, SDLK_F8, cmOptions, -164}, {9, SDLK_F9, cmArchive, -112},
+    {1, SDLK_F1, cmHelp, -380},     {3, SDLK_F3, cmDesigner, -328}, {6, SDLK_F6, cmControl, -268},
+    {7, SDLK_F7, cmProfiles, -216}, {8, SDLK_F8, cmOptions, -164},  {9, SDLK_F9, cmArchive, -112},
     {10, SDLK_F10, cmStart, -60},
 };
 
@@ -52,7 +51,9 @@ void SetEnabled(TView* v, bool on) {
 
 } // namespace
 
-void SetGameFactory(TGameFactory factory) { gameFactory = factory; }
+void SetGameFactory(TGameFactory factory) {
+    gameFactory = factory;
+}
 
 // --- TMainDialog ---
 
@@ -71,7 +72,8 @@ TMainDialog::TMainDialog(const TRect& frame) : TMenu(frame) {
 
     r = at(20, 80, 250, 230);
     classGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, nullptr, &p.schoolClass, 0);
-    for (int k = 0; k < 5; ++k) classGroup->Add(GetText(4, 50 + k));
+    for (int k = 0; k < 5; ++k)
+        classGroup->Add(GetText(4, 50 + k));
     Insert(classGroup);
 
     r = at(260, 80, 380, 230);
@@ -81,12 +83,14 @@ TMainDialog::TMainDialog(const TRect& frame) : TMenu(frame) {
     Insert(classTwoGroup);
 
     levelGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(4, 70), &p.levelChoice, 0);
-    for (int k = 0; k < 3; ++k) levelGroup->Add(GetText(4, 71 + k));
+    for (int k = 0; k < 3; ++k)
+        levelGroup->Add(GetText(4, 71 + k));
     Insert(levelGroup);
 
     r = at(20, 240, 380, 335);
     topicGroup = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, p.topicFlags, 0);
-    for (int k = 0; k < 3; ++k) topicGroup->Add(GetText(4, 80 + k));
+    for (int k = 0; k < 3; ++k)
+        topicGroup->Add(GetText(4, 80 + k));
     Insert(topicGroup);
 
     for (const TFunctionButton& b : kButtons) {
@@ -172,7 +176,7 @@ void TMainDialog::Idle() {
         ApplyClass();
         Draw();
         lastClass = p.schoolClass;
-        lastLevel = 0;  // forces the level step
+        lastLevel = 0; // forces the level step
     }
     if (p.levelChoice != lastLevel) {
         if (p.schoolClass > 3) {
@@ -202,24 +206,25 @@ void TMainDialog::HandleEvent(TEvent& ev) {
     case cmStart:
         if (!designerMode) {
             if (const int text = StartCheckText(theUserName, theProfile)) {
-                if (text == 22) Focus(nameLine);  // where the missing name goes
+                if (text == 22) Focus(nameLine); // where the missing name goes
                 OpenSubDialog(new TMessageDialog(320, 240, GetText(0, 10), GetText(4, text), 0));
-                ev.command = 0;  // the menu stays
+                ev.command = 0; // the menu stays
             }
         }
         break;
     case cmDesigner:
         designerMode = true;
-        PostCommand(cmStart);  // the normal way into the game, without the checks
+        PostCommand(cmStart); // the normal way into the game, without the checks
         break;
-    case cmHelp:      // the main menu's help page (3, 2) in the mini browser
-    case cmOptions:   // the options dialog
-    case cmArchive:   // the archive dialog
-    case cmProfiles:  // the profile dialog
-    case cmControl:   // the control dialog
+    case cmHelp:     // the main menu's help page (3, 2) in the mini browser
+    case cmOptions:  // the options dialog
+    case cmArchive:  // the archive dialog
+    case cmProfiles: // the profile dialog
+    case cmControl:  // the control dialog
         // These dialogs are not part of the program yet.
         break;
-    default: break;
+    default:
+        break;
     }
     if (quitAnswer) PostCommand(cmQuit);
 }
@@ -240,7 +245,7 @@ void TMainMenuContext::HandleEvent(TEvent& ev) {
     if (ev.command != cmStart || !mainOnTop) return;
     if (gameFactory) {
         if (TContext* game = gameFactory()) {
-            ReplaceWith(game);  // leaves (and saves) and deletes this
+            ReplaceWith(game); // leaves (and saves) and deletes this
             return;
         }
     }
@@ -248,4 +253,6 @@ void TMainMenuContext::HandleEvent(TEvent& ev) {
     designerMode = false;
 }
 
-void TMainMenuContext::Leave() { SaveLastUser(); }
+void TMainMenuContext::Leave() {
+    SaveLastUser();
+}

@@ -10,7 +10,7 @@ class TCustomSelector;
 class TInputLine;
 
 class TMainDialog : public TMenu {
-public:
+  public:
     explicit TMainDialog(const TRect& frame);
 
     // The dialog's face; below class 4, bright figures where the sections and figures of
@@ -31,18 +31,18 @@ public:
     TCustomSelector* topicGroup = nullptr;
     TCustomSelector* exerciseGroup = nullptr;
     TButton* designerButton = nullptr;
-    TButton* firstButton = nullptr;  // help: the exercise group stands in front of it
+    TButton* firstButton = nullptr; // help: the exercise group stands in front of it
     int lastClass = 0;
     int lastLevel = 0;
     bool quitAnswer = false;
 
-private:
+  private:
     // Shows and enables what the current class offers. Draws nothing.
     void ApplyClass();
 };
 
 class TMainMenuContext : public TDidaMenuContext {
-public:
+  public:
     // Loads the last user, then opens the main dialog.
     void Enter() override;
     // Start (command 14) that passed the checks replaces the menu by the game.

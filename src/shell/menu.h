@@ -7,7 +7,7 @@
 #include "gui/menucontext.h"
 
 enum {
-    cmCloseRequest = 5,  // the close button of a menu: asks whether to leave the program
+    cmCloseRequest = 5, // the close button of a menu: asks whether to leave the program
     cmOptions = 27,
     cmDesigner = 28,
     cmArchive = 29,
@@ -21,7 +21,7 @@ TRect MenuFrame(int screenWidth, int screenHeight);
 
 // A dialog that covers the menu frame; its close button (and Escape) asks to leave.
 class TMenu : public TDialog {
-public:
+  public:
     explicit TMenu(const TRect& frame, Uint32 options = 0);
 
     // Escape presses (and so focuses) the close button; once the close request arrives the
@@ -29,11 +29,11 @@ public:
     // what it did before.
     void HandleEvent(TEvent& ev) override;
 
-    TView* lastFocus = nullptr;  // the last current child other than the close button
+    TView* lastFocus = nullptr; // the last current child other than the close button
 };
 
 class TDidaMenuContext : public TMenuContext {
-public:
+  public:
     TDidaMenuContext();
     // Fills the whole screen with the background colour of the scheme.
     void Enter() override;

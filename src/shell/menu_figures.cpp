@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kOutline = 2;  // pixels of dark outline around every figure
+constexpr int kOutline = 2; // pixels of dark outline around every figure
 
 // Standard colour `number`, or, while the menu is covered, halfway to the grey of a covered
 // dialog's face.
@@ -24,7 +24,8 @@ Uint32 FigureColor(int number, bool active) {
 // its centre so that an even outline remains.
 void Figure(int n, const double* xs, const double* ys, Uint32 fill, Uint32 outline) {
     double cx = 0, cy = 0;
-    for (int i = 0; i < n; ++i) cx += xs[i] / n, cy += ys[i] / n;
+    for (int i = 0; i < n; ++i)
+        cx += xs[i] / n, cy += ys[i] / n;
     int ox[8], oy[8], ix[8], iy[8];
     for (int i = 0; i < n; ++i) {
         const double dx = xs[i] - cx, dy = ys[i] - cy;
@@ -50,9 +51,9 @@ void DrawMenuFigures(const TRect& a, bool active) {
     const int w = a.x2 - a.x1, h = a.y2 - a.y1;
     if (w < 200 || h < 100) return;
     const Uint32 outline = SDL_MapRGB(theScreen->surface->format, 43, 43, 43);
-    const int size = std::min(h * 3 / 5, w / 5);        // height of every figure
-    const int base = a.y1 + (h + size) / 2;             // common baseline
-    const int gap = (w - 4 * size) / 5;                 // space around the four figures
+    const int size = std::min(h * 3 / 5, w / 5); // height of every figure
+    const int base = a.y1 + (h + size) / 2;      // common baseline
+    const int gap = (w - 4 * size) / 5;          // space around the four figures
     const Uint32 oldPen = theScreen->pen;
 
     // Yellow triangle.
@@ -66,8 +67,7 @@ void DrawMenuFigures(const TRect& a, bool active) {
     x += size + gap;
     {
         const double xs[4] = {x, x + size, x + size, x};
-        const double ys[4] = {double(base - size), double(base - size), double(base),
-                              double(base)};
+        const double ys[4] = {double(base - size), double(base - size), double(base), double(base)};
         Figure(4, xs, ys, FigureColor(8, active), outline);
     }
     // Blue circle.
@@ -83,7 +83,7 @@ void DrawMenuFigures(const TRect& a, bool active) {
     // Pink regular hexagon, flat side down.
     x += size + gap;
     {
-        const double r = size / std::sqrt(3.0);  // its height is the figure size
+        const double r = size / std::sqrt(3.0); // its height is the figure size
         const double cx = x + size / 2.0, cy = base - size / 2.0;
         double xs[6], ys[6];
         for (int i = 0; i < 6; ++i) {

@@ -65,7 +65,9 @@ TProjectDialog::TProjectDialog(const TRect& frame) : TMenu(frame) {
     UnlockDraw();
 }
 
-TProjectDialog::~TProjectDialog() { ReleaseTitleFont(titleFont); }
+TProjectDialog::~TProjectDialog() {
+    ReleaseTitleFont(titleFont);
+}
 
 void TProjectDialog::DrawBackground() {
     TMenu::DrawBackground();
@@ -97,7 +99,8 @@ void TProjectDialog::HandleEvent(TEvent& ev) {
         // The title screen's help page (text (3, 1), titled (2, 7)) opens in the mini
         // browser, which the program does not have yet.
         break;
-    default: break;
+    default:
+        break;
     }
     if (quitAnswer) PostCommand(cmQuit);
 }
@@ -109,5 +112,5 @@ void TProjectContext::Enter() {
 
 void TProjectContext::HandleEvent(TEvent& ev) {
     TDidaMenuContext::HandleEvent(ev);
-    if (ev.command == cmStart) ReplaceWith(new TMainMenuContext());  // deletes this
+    if (ev.command == cmStart) ReplaceWith(new TMainMenuContext()); // deletes this
 }

@@ -8,7 +8,7 @@
 class TFont;
 
 class TProjectDialog : public TMenu {
-public:
+  public:
     explicit TProjectDialog(const TRect& frame);
     // Gives the title font back (a raster font's bytes return to the resource pack).
     ~TProjectDialog() override;
@@ -22,7 +22,7 @@ public:
 };
 
 class TProjectContext : public TDidaMenuContext {
-public:
+  public:
     void Enter() override;
     // Start (command 14) replaces the title screen by the main menu.
     void HandleEvent(TEvent& ev) override;

@@ -21,7 +21,7 @@
 
 // A folder that lives as long as the object.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         char pattern[] = "/tmp/mero-shell-XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -48,7 +48,7 @@ inline void WriteBytes(const std::string& path, const std::vector<unsigned char>
 
 // Each test starts as a new user on a first run: no last-user file, no game.
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetCurrentUser();
         SetLastUserFolder(folder.path.c_str());

@@ -37,7 +37,7 @@ std::vector<unsigned char> StoredFile() {
 }
 
 class LastUserTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { path = folder.path + "ULTIMO.DAT"; }
     TempFolder folder;
     std::string path;
@@ -83,18 +83,15 @@ TEST_F(LastUserTest, AFolderThatCannotBeWrittenReportsFailure) {
 TEST_F(LastUserTest, MissingShortAndForeignFilesKeepWhatTheyCannotGive) {
     struct Case {
         const char* what;
-        int length;         // bytes of StoredFile() kept; -1: no file at all
-        uint32_t size;      // stored profile size
+        int length;    // bytes of StoredFile() kept; -1: no file at all
+        uint32_t size; // stored profile size
         bool nameTaken;
         bool profileTaken;
     };
     const Case cases[] = {
-        {"no file", -1, 92, false, false},
-        {"shorter than a name", 12, 92, false, false},
-        {"name only", 20, 92, true, false},
-        {"profile cut short", 80, 92, true, false},
-        {"size 91", 116, 91, true, false},
-        {"size 120", 116, 120, true, false},
+        {"no file", -1, 92, false, false},  {"shorter than a name", 12, 92, false, false},
+        {"name only", 20, 92, true, false}, {"profile cut short", 80, 92, true, false},
+        {"size 91", 116, 91, true, false},  {"size 120", 116, 120, true, false},
         {"whole", 116, 92, true, true},
     };
     for (const Case& c : cases) {
@@ -117,11 +114,11 @@ TEST_F(LastUserTest, MissingShortAndForeignFilesKeepWhatTheyCannotGive) {
 // A stored profile whose fields left their ranges is brought back before anyone uses it.
 TEST_F(LastUserTest, AStoredProfileOutOfRangeIsClamped) {
     std::vector<unsigned char> bytes = StoredFile();
-    WriteU32LE(&bytes[24 + 8], 9);      // schoolClass
-    WriteU32LE(&bytes[24 + 16], 0);     // levelChoice
-    WriteU32LE(&bytes[24 + 24], 500);   // designerExercises
-    WriteU32LE(&bytes[24 + 48], 0);     // dragMode
-    bytes[24 + 4] = 7;                  // soundEffects: any non-zero is on
+    WriteU32LE(&bytes[24 + 8], 9);    // schoolClass
+    WriteU32LE(&bytes[24 + 16], 0);   // levelChoice
+    WriteU32LE(&bytes[24 + 24], 500); // designerExercises
+    WriteU32LE(&bytes[24 + 48], 0);   // dragMode
+    bytes[24 + 4] = 7;                // soundEffects: any non-zero is on
     WriteBytes(path, bytes);
     char name[21] = "";
     ProfileRecord p;
@@ -145,8 +142,10 @@ TEST(CurrentUser, AFirstRunStartsFromTheDefaultProfile) {
     EXPECT_EQ(theProfile.levelChoice, 1);
     EXPECT_GE(theProfile.designerExercises, 1);
     EXPECT_LE(theProfile.designerExercises, 20);
-    for (uint8_t t : theProfile.topicFlags) EXPECT_EQ(t, 1);
-    for (uint8_t f : theProfile.exerciseFlags) EXPECT_EQ(f, 1);
+    for (uint8_t t : theProfile.topicFlags)
+        EXPECT_EQ(t, 1);
+    for (uint8_t f : theProfile.exerciseFlags)
+        EXPECT_EQ(f, 1);
 }
 
-}  // namespace
+} // namespace

@@ -14,15 +14,17 @@ namespace {
 
 // Stands for the game: a start that gets through replaces the main menu by this.
 class GameProbe : public TContext {
-public:
+  public:
     void Enter() override { ++entered; }
     static int entered;
 };
 int GameProbe::entered = 0;
-TContext* MakeGame() { return new GameProbe(); }
+TContext* MakeGame() {
+    return new GameProbe();
+}
 
 class MainMenuTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         GameProbe::entered = 0;
@@ -94,8 +96,8 @@ TEST_F(MainMenuTest, EachClassShowsItsOwnChoices) {
         bool classTwo, level, topics, designer;
     };
     const Case cases[] = {
-        {'2', true, false, false, false}, {'3', false, true, false, false},
-        {'4', false, true, true, true},   {'5', false, true, true, true},
+        {'2', true, false, false, false},  {'3', false, true, false, false},
+        {'4', false, true, true, true},    {'5', false, true, true, true},
         {'1', false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -147,7 +149,8 @@ TEST_F(MainMenuTest, ClassFiveLevelOneListsRectangleSquareTriangleFromItsOwnTabl
     }
     // Back to class 4: the same level binds class 4's bytes again.
     Choose('4');
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(BoundByte(i), 28 + i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(BoundByte(i), 28 + i);
 }
 
 TEST_F(MainMenuTest, AStartWithoutANameIsRefusedAndTheMenuStays) {
@@ -158,7 +161,7 @@ TEST_F(MainMenuTest, AStartWithoutANameIsRefusedAndTheMenuStays) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(GameProbe::entered, 0);
     EXPECT_TRUE(InMenu());
-    Key(SDLK_RETURN, 13);  // OK
+    Key(SDLK_RETURN, 13); // OK
     EXPECT_EQ(menu->topDialog, dialog);
     // The focus waits in the name field.
     EXPECT_EQ(dialog->current, dialog->nameLine);
@@ -172,7 +175,8 @@ TEST_F(MainMenuTest, ClassFourWithoutAnySectionIsRefused) {
     Choose('l');
     Choose('e');
     Choose('i');
-    for (uint8_t t : theProfile.topicFlags) ASSERT_EQ(t, 0);
+    for (uint8_t t : theProfile.topicFlags)
+        ASSERT_EQ(t, 0);
     Key(SDLK_F10);
     ASSERT_NE(Message(), nullptr);
     EXPECT_EQ(GameProbe::entered, 0);
@@ -245,8 +249,8 @@ TEST_F(MainMenuTest, YesToTheLeaveQuestionEndsTheProgramAndSavesTheUser) {
     Key(SDLK_ESCAPE, 27);
     Key(SDLK_s, 's');
     ASSERT_TRUE(h->RunUntil([this] { return h->Ended(); }, 50));
-    const std::string file = LastUserFile();  // needs the string table
-    h.reset();  // the application takes the menu down
+    const std::string file = LastUserFile(); // needs the string table
+    h.reset();                               // the application takes the menu down
     const std::vector<unsigned char> bytes = ReadBytes(file);
     ASSERT_EQ(bytes.size(), 116u);
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data()), "Eva");
@@ -268,4 +272,4 @@ TEST_F(MainMenuTest, TheNextStartFindsTheNameAndTheChoicesAgain) {
     EXPECT_STREQ(line->buffer, "Giulia");
 }
 
-}  // namespace
+} // namespace

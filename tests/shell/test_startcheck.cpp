@@ -11,10 +11,10 @@ struct StartCase {
     const char* name;
     int schoolClass, level;
     uint8_t topics[3];
-    int offByte;    // a profile byte (28..45) cleared for the case, or 0
-    int offBytes2;  // a second and third one, or 0
+    int offByte;   // a profile byte (28..45) cleared for the case, or 0
+    int offBytes2; // a second and third one, or 0
     int offBytes3;
-    int expected;   // text (4, n) of the refusal, 0 for a start
+    int expected; // text (4, n) of the refusal, 0 for a start
 };
 
 // Byte b of the stored profile (28..45) is exerciseFlags[b - 28].
@@ -46,7 +46,8 @@ TEST(StartCheck, RefusesWhatCannotStartAndLetsTheRestGo) {
         ProfileRecord p = DefaultProfile();
         p.schoolClass = c.schoolClass;
         p.levelChoice = c.level;
-        for (int i = 0; i < 3; ++i) p.topicFlags[i] = c.topics[i];
+        for (int i = 0; i < 3; ++i)
+            p.topicFlags[i] = c.topics[i];
         Clear(p, c.offByte);
         Clear(p, c.offBytes2);
         Clear(p, c.offBytes3);
@@ -54,4 +55,4 @@ TEST(StartCheck, RefusesWhatCannotStartAndLetsTheRestGo) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 class TitleTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         title = new TProjectContext();
@@ -28,7 +28,8 @@ protected:
         int n = 0;
         const Uint32 c = UIColor(index);
         for (int y = 25; y <= 65; ++y)
-            for (int x = 200; x <= 440; ++x) n += theScreen->GetPixel(x, y) == c;
+            for (int x = 200; x <= 440; ++x)
+                n += theScreen->GetPixel(x, y) == c;
         return n;
     }
     TProjectContext* title = nullptr;
@@ -107,4 +108,4 @@ TEST_F(TitleTest, YesToTheLeaveQuestionEndsTheProgram) {
     EXPECT_TRUE(h->RunUntil([this] { return h->Ended(); }, 50));
 }
 
-}  // namespace
+} // namespace
