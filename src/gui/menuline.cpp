@@ -71,15 +71,7 @@ void TMenuLine::HandleEvent(TEvent& ev) {
         }
     }
     if (!Focused()) return;
-    if (ev.keyKind & (kKeyPressed | kKeyRepeat)) {
-        if (ev.keyChar == SDLK_UP) {
-            PostCommand(cmSelectorPrev);
-            ClearKey(ev);
-        } else if (ev.keyChar == SDLK_DOWN) {
-            PostCommand(cmSelectorNext);
-            ClearKey(ev);
-        }
-    }
+    PostArrowAsSelectorCommand(ev);
     if (ev.command == cmSelectorPrev || ev.command == cmSelectorNext) {
         const bool forward = ev.command == cmSelectorNext;
         // The nearest neighbour that can take the focus, if it is a menu line too.

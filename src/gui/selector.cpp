@@ -225,19 +225,22 @@ void TCustomSelector::DrawFrame() {
         theScreen->Rect(x1 + 5, y1 + 5, x2 - 5, y2 - 5);
 }
 
+void PostArrowAsSelectorCommand(TEvent& ev) {
+    if (!(ev.keyKind & (kKeyPressed | kKeyRepeat))) return;
+    if (ev.keyChar == SDLK_UP) {
+        PostCommand(cmSelectorPrev);
+        ClearKey(ev);
+    } else if (ev.keyChar == SDLK_DOWN) {
+        PostCommand(cmSelectorNext);
+        ClearKey(ev);
+    }
+}
+
 void TCustomSelector::HandleEvent(TEvent& ev) {
     if (!laidOut) Show();
     TGroup::HandleEvent(ev);
     if (!children->first || !(Focused() || !Group())) return;
-    if (ev.keyKind & (kKeyPressed | kKeyRepeat)) {
-        if (ev.keyChar == SDLK_UP) {
-            PostCommand(cmSelectorPrev);
-            ClearKey(ev);
-        } else if (ev.keyChar == SDLK_DOWN) {
-            PostCommand(cmSelectorNext);
-            ClearKey(ev);
-        }
-    }
+    PostArrowAsSelectorCommand(ev);
     if (ev.command == cmSelectorPrev)
         MoveItem(false);
     else if (ev.command == cmSelectorNext)

@@ -12,6 +12,10 @@ enum : Uint32 {
 
 enum { cmSelectorPrev = 20, cmSelectorNext = 21 };
 
+// Up and Down (pressed or repeating) become the commands that move between a selector's
+// items; the key is used up.
+void PostArrowAsSelectorCommand(TEvent& ev);
+
 class TSelectorItem : public TView {
 public:
     // hotkey −1 takes the hotkey from the caption.

@@ -20,24 +20,6 @@ bluish() {
 }
 key() { send_keys "$win" "$1"; sleep 0.3; }
 
-# Runs mero again in the same program folder, so that what it wrote there stays.
-start_mero_again() {
-    rm -f "$WORK/status"
-    (
-        cd "$WORK/game" || exit 1
-        SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ./mero >"$WORK/mero.log" 2>&1
-        echo $? >"$WORK/status"
-    ) &
-    local wrapper=$!
-    MPID=""
-    for _ in $(seq 1 100); do
-        MPID=$(pgrep -P "$wrapper" -x mero | head -n 1)
-        [ -n "$MPID" ] && return 0
-        [ -e "$WORK/status" ] && return 0
-        sleep 0.05
-    done
-}
-
 # Name (20 bytes up to the zero), class and level of the last-user file.
 last_user() {
     local f="$WORK/game/ULTIMO.DAT"
@@ -89,7 +71,7 @@ status=$(wait_exit 2)
 [ "$(last_user)" = "Luca 92 3 2" ] || fail "last-user file after Ctrl+Q: $(last_user)"
 echo "ok: Ctrl+Q ends the program and keeps Luca, class 3, level 2"
 
-start_mero_again
+run_mero
 win=$(mero_window) || fail "no window on the second start: $(cat "$WORK/mero.log")"
 sleep 1
 key Return

@@ -36,11 +36,17 @@ start_x() {
 }
 
 # Copies the program folder so a test may change it, and starts mero there windowed.
-# MPID is mero's own process; its exit status lands in $WORK/status.
 start_mero() {
-    rm -rf "$WORK/game" "$WORK/status"
+    rm -rf "$WORK/game"
     cp -r "$GAME_DIR" "$WORK/game"
     sed -i 's/^FULLSCREEN=.*/FULLSCREEN=0/' "$WORK/game/config.ini"
+    run_mero "$@"
+}
+
+# Starts mero in the copied program folder as it is (what an earlier run wrote there stays).
+# MPID is mero's own process; its exit status lands in $WORK/status.
+run_mero() {
+    rm -f "$WORK/status"
     (
         cd "$WORK/game" || exit 1
         SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ./mero "$@" >"$WORK/mero.log" 2>&1

@@ -3,7 +3,7 @@
 #include "core/display.h"
 #include "core/pointer_link.h"
 #include "gfx/actor.h"
-#include "gfx_fixture.h"
+#include "harness/screen_fixture.h"
 
 class ActorTest : public ScreenTest {
 protected:

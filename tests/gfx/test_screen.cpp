@@ -1,6 +1,6 @@
 // The screen's colours, clip, dirty rectangle and its straight primitives, read back from the
 // real 16-bit surface.
-#include "gfx_fixture.h"
+#include "harness/screen_fixture.h"
 
 using Rows = std::vector<std::string>;
 

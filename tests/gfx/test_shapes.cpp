@@ -1,7 +1,7 @@
 // Ellipses, rounded rectangles, quadrilaterals and polygons, pixel by pixel.
 #include <cmath>
 
-#include "gfx_fixture.h"
+#include "harness/screen_fixture.h"
 
 using Rows = std::vector<std::string>;
 

@@ -2,7 +2,7 @@
 #include <SDL_ttf.h>
 
 #include "gfx/font.h"
-#include "gfx_fixture.h"
+#include "harness/screen_fixture.h"
 
 using Rows = std::vector<std::string>;
 using Bytes = std::vector<Uint8>;
