@@ -19,8 +19,13 @@ build: configure
 run: build
 	cd $(BUILD)/game && ./mero
 
+# Sanitizer settings only matter for a build with -DMERO_SANITIZE=ON: leaks inside SDL and
+# the libraries it loads are not ours, and undefined behaviour stops the test.
+SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/mero_bench

@@ -20,7 +20,8 @@ public:
     void HandleEvent(TEvent& ev) override {
         ++events;
         if (ev.command != 0) journal.push_back(name_ + " got " + std::to_string(ev.command));
-        if (onEvent) onEvent(this, ev);
+        // A copy: the handler may delete this context (ReplaceWith), and with it onEvent.
+        if (auto handler = onEvent) handler(this, ev);
     }
     void Idle() override { ++idles; }
     std::function<void(Probe*, TEvent&)> onEvent;
