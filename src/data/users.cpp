@@ -117,6 +117,19 @@ bool TDataFile::AddUser(const char* name, const void* profile) {
     uint32_t highest = 0;
     for (TElement* e = first; e; e = e->next)
         if (NumberOf(e) > highest) highest = NumberOf(e);
+    uint32_t number = highest + 1;
+    // A damaged registry can hold the largest number, and one above it wraps to 0, which
+    // the log treats as "no user": nothing the new user does would be recorded. Take the
+    // smallest number not in use instead.
+    if (number == 0) {
+        auto inUse = [this](uint32_t n) {
+            for (TElement* e = first; e; e = e->next)
+                if (NumberOf(e) == n) return true;
+            return false;
+        };
+        for (number = 1; inUse(number); ++number) {
+        }
+    }
     const size_t recordSize = kUserRecordHead + profileSize;
     TElement* e = new TElement();
     unsigned char* d = e->SetDataSize(static_cast<int>(recordSize));
@@ -126,10 +139,10 @@ bool TDataFile::AddUser(const char* name, const void* profile) {
     }
     memset(d, 0, recordSize);
     CutName(name, reinterpret_cast<char*>(d));
-    WriteU32LE(d + kUserNameField, highest + 1);
+    WriteU32LE(d + kUserNameField, number);
     if (profile) memcpy(d + kUserRecordHead, profile, profileSize);
     Append(e);
-    unsaved_.push_back(highest + 1);
+    unsaved_.push_back(number);
     storedCount = static_cast<uint32_t>(count);
     return true;
 }

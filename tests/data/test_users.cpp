@@ -109,6 +109,8 @@ TEST(Users, NewNumbersFollowTheHighestPresent) {
         {"highest removed is free again", {1, 2, 5}, "u5", 3},
         {"a middle number is not reused", {1, 2, 5}, "u2", 6},
         {"above two to the 31", {0x80000000u}, nullptr, 0x80000001u},
+        // One above the largest number would be 0, "no user" to the log.
+        {"largest number present", {1, 0xFFFFFFFFu, 3, 2}, nullptr, 4},
     };
     for (const Case& c : cases) {
         ArchiveFolder a;
