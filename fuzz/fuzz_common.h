@@ -1,0 +1,56 @@
+// Small helpers shared by the fuzz targets that read files from a scratch folder.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fuzzutil {
+
+// A folder of this process under /tmp, ending in '/', created on first use.
+inline const std::string& ScratchFolder(const char* tag) {
+    static std::string folder;
+    if (folder.empty()) {
+        folder = "/tmp/mero_fuzz_" + std::string(tag) + "_" + std::to_string(getpid()) + "/";
+        mkdir(folder.c_str(), 0755);
+    }
+    return folder;
+}
+
+inline bool WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = size == 0 || fwrite(data, 1, size, f) == size;
+    return fclose(f) == 0 && ok;
+}
+
+// Whole file; false when it does not exist or cannot be read.
+inline bool ReadFile(const std::string& path, std::vector<unsigned char>* out) {
+    out->clear();
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        out->insert(out->end(), buf, buf + n);
+    bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
+// Stops the run with a message libFuzzer keeps next to the crash input.
+[[noreturn]] inline void Fail(const char* what) {
+    fprintf(stderr, "fuzz check failed: %s\n", what);
+    abort();
+}
+
+#define FUZZ_CHECK(cond)                                                                           \
+    do {                                                                                           \
+        if (!(cond)) fuzzutil::Fail(#cond);                                                        \
+    } while (0)
+
+} // namespace fuzzutil
