@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,14 +12,29 @@
 
 namespace fuzzutil {
 
-// A folder of this process under /tmp, ending in '/', created on first use.
-inline const std::string& ScratchFolder(const char* tag) {
-    static std::string folder;
-    if (folder.empty()) {
-        folder = "/tmp/mero_fuzz_" + std::string(tag) + "_" + std::to_string(getpid()) + "/";
-        mkdir(folder.c_str(), 0755);
+// A folder of this process, ending in '/', created on first use and removed with
+// everything in it when the fuzzer exits. It lies in memory (/dev/shm) where there is one:
+// the archive flushes every file it replaces, and on a disk those flushes would make most
+// of the run's time.
+struct ScratchDir {
+    std::string path;
+    ~ScratchDir() {
+        if (!path.empty()) std::filesystem::remove_all(std::filesystem::path(path));
     }
-    return folder;
+};
+
+inline const std::string& ScratchFolder(const char* tag) {
+    static ScratchDir folder;
+    if (folder.path.empty()) {
+        struct stat st;
+        const std::string base =
+            stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0
+                ? "/dev/shm/"
+                : "/tmp/";
+        folder.path = base + "mero_fuzz_" + tag + "_" + std::to_string(getpid()) + "/";
+        mkdir(folder.path.c_str(), 0755);
+    }
+    return folder.path;
 }
 
 inline bool WriteFile(const std::string& path, const uint8_t* data, size_t size) {
