@@ -68,6 +68,16 @@ inline Bytes TestProfile(unsigned seed) {
     return p;
 }
 
+// USERS.VEL with Anna (1) and Bruno (2), built byte by byte.
+inline Bytes TwoUserRegistry() {
+    return ByteBuilder()
+        .VelMagic()
+        .U32(2)
+        .User("Anna", 1, TestProfile(1))
+        .User("Bruno", 2, TestProfile(2))
+        .b;
+}
+
 inline Bytes I32Payload(int32_t v) {
     ByteBuilder b;
     b.U32(static_cast<uint32_t>(v));

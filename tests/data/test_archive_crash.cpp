@@ -7,14 +7,7 @@
 
 namespace {
 
-Bytes OldRegistry() {
-    return ByteBuilder()
-        .VelMagic()
-        .U32(2)
-        .User("Anna", 1, TestProfile(1))
-        .User("Bruno", 2, TestProfile(2))
-        .b;
-}
+Bytes OldRegistry() { return TwoUserRegistry(); }
 
 Bytes OldLog() {
     return ByteBuilder()

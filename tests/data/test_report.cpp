@@ -37,14 +37,7 @@ char* PercentFormatter(int, const unsigned char*, int, int) {
     return strdup("100% %s %d\r\n");
 }
 
-Bytes Registry() {
-    return ByteBuilder()
-        .VelMagic()
-        .U32(2)
-        .User("Anna", 1, TestProfile(1))
-        .User("Bruno", 2, TestProfile(2))
-        .b;
-}
+Bytes Registry() { return TwoUserRegistry(); }
 
 std::string Text(const Bytes& b) {
     return std::string(b.begin(), b.end());
