@@ -31,7 +31,6 @@ void BeginRun(TApp* app, TEvent& ev) {
 }
 
 bool RunFrame(TApp* app, TEvent& ev) {
-    if (ev.command == cmQuit) return false;
     GetEvent(ev);
     EventPass(app, ev);
     if (app->quitRequested) return false;
@@ -53,6 +52,7 @@ void Run(TApp* app) {
 }
 
 void RunModal(TApp* app, TContext* modal) {
+    // The pass that called us ends when we return.
     app->Root()->chainChanged = true;
     modal->Enter();
     TEvent ev;
@@ -72,6 +72,4 @@ void RunModal(TApp* app, TContext* modal) {
     delete modal;
     if (ev.command == cmQuit) app->quitRequested = true;
     ev.command = 0;
-    // The pass that called us ends when we return.
-    app->chainChanged = true;
 }
