@@ -63,18 +63,42 @@ Figures BasketTwelve() {
         slot(k, x, y);
         TFiguraGeometrica* g = nullptr;
         switch (k) {
-        case 0: g = TTriangolo::Equilateral(x, y, 60); break;
-        case 1: g = TQuadrilatero::Square(x, y - 20, 40); break;
-        case 2: g = TQuadrilatero::Rectangle(x + 20, y, 40, 80); break;
-        case 3: g = new TCerchio(x - 10, y + 10, 20); break;
-        case 4: g = TTriangolo::Isosceles(x + 5, y, 65, 85); break;
-        case 5: g = TQuadrilatero::Square(x, y + 10, 60); break;
-        case 6: g = TQuadrilatero::Rectangle(x, y - 10, 80, 30); break;
-        case 7: g = new TCerchio(x - 5, y - 5, 30); break;
-        case 8: g = TTriangolo::ByOffsets(x, y + 10, -45, 25, 45, 25, 15, -30); break;
-        case 9: g = TQuadrilatero::Square(x, y, 80); break;
-        case 10: g = TQuadrilatero::Rectangle(x, y + 20, 65, 35); break;
-        default: g = new TCerchio(x, y, 40); break;
+        case 0:
+            g = TTriangolo::Equilateral(x, y, 60);
+            break;
+        case 1:
+            g = TQuadrilatero::Square(x, y - 20, 40);
+            break;
+        case 2:
+            g = TQuadrilatero::Rectangle(x + 20, y, 40, 80);
+            break;
+        case 3:
+            g = new TCerchio(x - 10, y + 10, 20);
+            break;
+        case 4:
+            g = TTriangolo::Isosceles(x + 5, y, 65, 85);
+            break;
+        case 5:
+            g = TQuadrilatero::Square(x, y + 10, 60);
+            break;
+        case 6:
+            g = TQuadrilatero::Rectangle(x, y - 10, 80, 30);
+            break;
+        case 7:
+            g = new TCerchio(x - 5, y - 5, 30);
+            break;
+        case 8:
+            g = TTriangolo::ByOffsets(x, y + 10, -45, 25, 45, 25, 15, -30);
+            break;
+        case 9:
+            g = TQuadrilatero::Square(x, y, 80);
+            break;
+        case 10:
+            g = TQuadrilatero::Rectangle(x, y + 20, 65, 35);
+            break;
+        default:
+            g = new TCerchio(x, y, 40);
+            break;
         }
         f.emplace_back(Styled(g, 4 + k));
     }
@@ -82,14 +106,16 @@ Figures BasketTwelve() {
 }
 
 void RenderAll(const Figures& figures) {
-    for (const auto& f : figures) f->Render();
+    for (const auto& f : figures)
+        f->Render();
     theScreen->dirty.MakeEmpty();
 }
 
 void BM_RenderEveryKindThick(benchmark::State& state) {
     NeedScreen();
     Figures f = EveryKind();
-    for (auto _ : state) RenderAll(f);
+    for (auto _ : state)
+        RenderAll(f);
     state.counters["figures"] = double(f.size());
 }
 BENCHMARK(BM_RenderEveryKindThick)->Unit(benchmark::kMicrosecond);
@@ -97,8 +123,10 @@ BENCHMARK(BM_RenderEveryKindThick)->Unit(benchmark::kMicrosecond);
 void BM_RenderEveryKindThin(benchmark::State& state) {
     NeedScreen();
     Figures f = EveryKind();
-    for (auto& g : f) g->thin = true;
-    for (auto _ : state) RenderAll(f);
+    for (auto& g : f)
+        g->thin = true;
+    for (auto _ : state)
+        RenderAll(f);
 }
 BENCHMARK(BM_RenderEveryKindThin)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +137,8 @@ void BM_RenderEveryKindTurnedAndScaled(benchmark::State& state) {
         g->rotation = 30;
         g->scalePercent = 75;
     }
-    for (auto _ : state) RenderAll(f);
+    for (auto _ : state)
+        RenderAll(f);
 }
 BENCHMARK(BM_RenderEveryKindTurnedAndScaled)->Unit(benchmark::kMicrosecond);
 
@@ -130,10 +159,13 @@ BENCHMARK(BM_RenderOneKind)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
 void BM_BasketTwelveSaveAndRender(benchmark::State& state) {
     NeedScreen();
     Figures f = BasketTwelve();
-    for (auto& g : f) g->DrawBackground();
+    for (auto& g : f)
+        g->DrawBackground();
     for (auto _ : state) {
-        for (auto it = f.rbegin(); it != f.rend(); ++it) (*it)->RestoreBackground();
-        for (auto& g : f) g->DrawBackground();
+        for (auto it = f.rbegin(); it != f.rend(); ++it)
+            (*it)->RestoreBackground();
+        for (auto& g : f)
+            g->DrawBackground();
         theScreen->dirty.MakeEmpty();
     }
 }
@@ -142,7 +174,8 @@ BENCHMARK(BM_BasketTwelveSaveAndRender)->Unit(benchmark::kMicrosecond);
 void BM_BasketTwelveRender(benchmark::State& state) {
     NeedScreen();
     Figures f = BasketTwelve();
-    for (auto _ : state) RenderAll(f);
+    for (auto _ : state)
+        RenderAll(f);
 }
 BENCHMARK(BM_BasketTwelveRender)->Unit(benchmark::kMicrosecond);
 
@@ -160,13 +193,14 @@ void BM_BasketTwelveFigureUnderPointer(benchmark::State& state) {
                     }
         benchmark::DoNotOptimize(hits);
     }
-    state.counters["points"] = benchmark::Counter(20.0 * 28, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["points"] =
+        benchmark::Counter(20.0 * 28, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_BasketTwelveFigureUnderPointer)->Unit(benchmark::kMicrosecond);
 
 // The drawing area's objects: a measured quadrilateral with its labels and a circle.
 class BenchSheet : public TObjectArea {
-public:
+  public:
     BenchSheet() { PublishGrid(TRect(10, 10, 629, 469)); }
 };
 
@@ -175,7 +209,8 @@ void BM_PaintSheetObjects(benchmark::State& state) {
     BenchSheet sheet;
     TPunto* p[4] = {new TPunto(&sheet, 70, 250), new TPunto(&sheet, 350, 250),
                     new TPunto(&sheet, 290, 110), new TPunto(&sheet, 130, 110)};
-    for (TPunto* q : p) sheet.points.Append(q);
+    for (TPunto* q : p)
+        sheet.points.Append(q);
     for (int i = 0; i < 4; ++i) {
         auto* s = new TSegmento(&sheet, p[i], p[(i + 1) % 4]);
         s->lengthTenths = 70 + i;
@@ -183,9 +218,12 @@ void BM_PaintSheetObjects(benchmark::State& state) {
     }
     sheet.circles.Append(new TCirconferenza(&sheet, p[0], p[1]));
     for (auto _ : state) {
-        for (TElement* e = sheet.circles.First(); e; e = e->next) static_cast<TOggetto*>(e)->Paint();
-        for (TElement* e = sheet.segments.First(); e; e = e->next) static_cast<TOggetto*>(e)->Paint();
-        for (TElement* e = sheet.points.First(); e; e = e->next) static_cast<TOggetto*>(e)->Paint();
+        for (TElement* e = sheet.circles.First(); e; e = e->next)
+            static_cast<TOggetto*>(e)->Paint();
+        for (TElement* e = sheet.segments.First(); e; e = e->next)
+            static_cast<TOggetto*>(e)->Paint();
+        for (TElement* e = sheet.points.First(); e; e = e->next)
+            static_cast<TOggetto*>(e)->Paint();
         theScreen->dirty.MakeEmpty();
     }
 }

@@ -43,7 +43,8 @@ void BM_FillPolygonHexagon(benchmark::State& state) {
     TScreen* s = theScreen;
     const int xs[] = {320, 407, 407, 320, 233, 233}, ys[] = {140, 190, 290, 340, 290, 190};
     s->SetPen(20);
-    for (auto _ : state) s->FillPolygon(6, xs, ys);
+    for (auto _ : state)
+        s->FillPolygon(6, xs, ys);
     s->dirty.MakeEmpty();
 }
 BENCHMARK(BM_FillPolygonHexagon);
@@ -54,7 +55,8 @@ void BM_FillPolygonStar(benchmark::State& state) {
     const int xs[] = {320, 342, 410, 356, 376, 320, 264, 284, 230, 298};
     const int ys[] = {140, 190, 190, 222, 280, 246, 280, 222, 190, 190};
     s->SetPen(7);
-    for (auto _ : state) s->FillPolygon(10, xs, ys);
+    for (auto _ : state)
+        s->FillPolygon(10, xs, ys);
     s->dirty.MakeEmpty();
 }
 BENCHMARK(BM_FillPolygonStar);
@@ -64,7 +66,8 @@ void BM_FillEllipse(benchmark::State& state) {
     TScreen* s = theScreen;
     const int r = int(state.range(0));
     s->SetPen(5);
-    for (auto _ : state) s->FillEllipse(320, 240, r, r * 3 / 4);
+    for (auto _ : state)
+        s->FillEllipse(320, 240, r, r * 3 / 4);
     s->dirty.MakeEmpty();
 }
 BENCHMARK(BM_FillEllipse)->Arg(10)->Arg(100)->Arg(200);
@@ -73,7 +76,8 @@ void BM_EllipseOutline(benchmark::State& state) {
     Setup();
     TScreen* s = theScreen;
     s->SetPen(0);
-    for (auto _ : state) s->Ellipse(320, 240, 100, 75);
+    for (auto _ : state)
+        s->Ellipse(320, 240, 100, 75);
     s->dirty.MakeEmpty();
 }
 BENCHMARK(BM_EllipseOutline);
@@ -88,7 +92,8 @@ void BM_RasterText(benchmark::State& state) {
     s->SetFont(g.raster);
     s->SetPen(0);
     s->SetTextAlign(kAlignLeft, kAlignTop);
-    for (auto _ : state) s->DrawText(20, 200, kText);
+    for (auto _ : state)
+        s->DrawText(20, 200, kText);
     s->dirty.MakeEmpty();
 }
 BENCHMARK(BM_RasterText);
@@ -103,7 +108,8 @@ void BM_TrueTypeText(benchmark::State& state) {
     s->SetFont(g.sans);
     s->SetPen(0);
     s->SetTextAlign(kAlignLeft, kAlignTop);
-    for (auto _ : state) s->DrawText(20, 240, kText);
+    for (auto _ : state)
+        s->DrawText(20, 240, kText);
     s->dirty.MakeEmpty();
 }
 BENCHMARK(BM_TrueTypeText);

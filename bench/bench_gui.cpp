@@ -35,7 +35,8 @@ struct GuiSetup {
             theResources->Open();
         }
         if (!theDefaultFont) theDefaultFont = LoadPackFont(5, 0);
-        for (int i = 1; i <= 12; ++i) list.Append(new dstring("Una voce della lista"));
+        for (int i = 1; i <= 12; ++i)
+            list.Append(new dstring("Una voce della lista"));
     }
 
     // A full-screen dialog as an options screen would have it.
@@ -67,7 +68,8 @@ GuiSetup& Setup() {
 
 void BM_DrawFullScreenDialog(benchmark::State& state) {
     TDialog* d = Setup().MakeDialog();
-    for (auto _ : state) d->Draw();
+    for (auto _ : state)
+        d->Draw();
     theScreen->dirty.MakeEmpty();
     delete d;
 }

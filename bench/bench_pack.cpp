@@ -1,8 +1,8 @@
 // Loading and unpacking pack elements, opening a pack, string-table lookups.
 #include "data/joinfile.h"
+#include "data/le.h"
 #include "data/rle.h"
 #include "data/strings.h"
-#include "data/le.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,11 +52,9 @@ struct BenchPack {
         for (int i = 0; i < 600; ++i)
             out.AddBuffer("abc", 3, i == 0 ? 100 : 0, 0, "filler");
         out.AddBuffer("end", 3, 200, 0, "last");
-        if (!out.Save())
-            abort();
+        if (!out.Save()) abort();
         pack = new TJoinFile(path.c_str());
-        if (pack->Open() != 605)
-            abort();
+        if (pack->Open() != 605) abort();
     }
     ~BenchPack() {
         delete pack;
@@ -73,7 +71,8 @@ void BM_LoadElement(benchmark::State& state) {
     TJoinFile* pack = Pack().pack;
     int index = static_cast<int>(state.range(0));
     TJoinElement* e = pack->Element(index);
-    state.SetLabel(std::string(e->name) + (e->packedSize ? " (stored " + std::to_string(e->packedSize) + " B)" : ""));
+    state.SetLabel(std::string(e->name) +
+                   (e->packedSize ? " (stored " + std::to_string(e->packedSize) + " B)" : ""));
     for (auto _ : state) {
         unsigned char* p = pack->LoadElement(index);
         benchmark::DoNotOptimize(p);
@@ -126,7 +125,8 @@ std::vector<unsigned char> TableBytes(std::vector<uint32_t>* keys) {
     std::vector<std::pair<uint32_t, std::string>> entries;
     for (uint32_t s = 0; s < 14; ++s)
         for (uint32_t i = 0; i < (s == 10 ? 800u : 50u); ++i)
-            entries.emplace_back(s << 16 | i, "testo " + std::to_string(s) + "," + std::to_string(i));
+            entries.emplace_back(s << 16 | i,
+                                 "testo " + std::to_string(s) + "," + std::to_string(i));
     std::vector<unsigned char> b(4 + 8 * entries.size());
     WriteU32LE(b.data(), uint32_t(entries.size()));
     for (size_t k = 0; k < entries.size(); ++k) {

@@ -19,8 +19,7 @@ std::string TempName(const char* tag) {
 
 bool WriteFile(const std::string& path, const uint8_t* data, size_t size) {
     FILE* f = fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
+    if (!f) return false;
     bool ok = fwrite(data, 1, size, f) == size;
     return fclose(f) == 0 && ok;
 }
@@ -42,29 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ScratchFiles files;
     const std::string& in = files.in;
     const std::string& out = files.out;
-    if (!WriteFile(in, data, size))
-        return 0;
+    if (!WriteFile(in, data, size)) return 0;
 
     TJoinFile pack(in.c_str());
     int n = pack.Open();
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
 
     TJoinFile copy(out.c_str());
     long long total = 0;
     for (int i = 0; i < n; ++i) {
         unsigned char* p = pack.LoadElement(i);
-        if (!p)
-            continue;
+        if (!p) continue;
         TJoinElement* e = pack.Element(i);
-        if (e->dataSize != static_cast<int>(e->size))
-            abort();
+        if (e->dataSize != static_cast<int>(e->size)) abort();
         total += e->dataSize;
-        if (total < (1 << 20))
-            copy.AddBuffer(p, e->dataSize, e->bookmark, e->aux, e->name);
+        if (total < (1 << 20)) copy.AddBuffer(p, e->dataSize, e->bookmark, e->aux, e->name);
         pack.ReleaseData(p);
-        if (e->data)
-            abort();
+        if (e->data) abort();
     }
     for (int b : {0, 1, 2, 4, 5, 65535})
         for (int off : {0, 1, n})
@@ -73,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (copy.count > 0 && copy.Save()) {
         TJoinFile back(out.c_str());
-        if (back.Open() != copy.count)
-            abort();
+        if (back.Open() != copy.count) abort();
         for (int i = 0; i < copy.count; ++i) {
             unsigned char* p = back.LoadElement(i);
             TJoinElement* a = copy.Element(i);

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int rowBytes = 0;
         const Uint8* row = f->GlyphRows(c, rowBytes);
         for (int r = 0; r < f->height; ++r, row += rowBytes)
-            for (int x = 0; x < w; ++x) ink = ink + ((row[x >> 3] >> (7 - (x & 7))) & 1);
+            for (int x = 0; x < w; ++x)
+                ink = ink + ((row[x >> 3] >> (7 - (x & 7))) & 1);
     }
     delete f;
     return 0;

@@ -8,8 +8,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2)
-        return 0;
+    if (size < 2) return 0;
     // The first two bytes choose the unpacked size; the rest is the stream.
     size_t want = data[0] | (data[1] << 8);
     std::vector<unsigned char> out(want);
@@ -18,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<unsigned char> packed(size);
     size_t len = PackRle(data, size, packed.data());
     if (len) {
-        if (len >= size || packed[len - 1] != 0)
-            abort();
+        if (len >= size || packed[len - 1] != 0) abort();
         std::vector<unsigned char> back(size);
         if (!UnpackRle(packed.data(), len, back.data(), size) || memcmp(back.data(), data, size))
             abort();

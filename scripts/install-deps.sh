@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-build-essential cmake pkg-config clang
+build-essential cmake pkg-config clang clang-format
 libsdl1.2-compat-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
 librsvg2-dev libcairo2-dev libimagequant-dev libfreetype-dev
 espeak-ng sox

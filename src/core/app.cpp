@@ -21,7 +21,9 @@ TApp* theApp = nullptr;
 
 namespace {
 
-char* CopyName(const char* s) { return s ? strdup(s) : nullptr; }
+char* CopyName(const char* s) {
+    return s ? strdup(s) : nullptr;
+}
 
 bool SwitchOn(const char* file, const char* key) {
     std::string value = IniGetString(file, "global", key, "1");

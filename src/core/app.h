@@ -30,7 +30,7 @@ TStartupSettings ReadStartupSettings(const char* configFile);
 void ApplyVideoDriverSetting(const TStartupSettings& settings);
 
 class TApp : public TContext {
-public:
+  public:
     TApp(const char* appName, const char* packFileName, const char* stringFileName);
     ~TApp() override;
 

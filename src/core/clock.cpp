@@ -11,10 +11,14 @@ bool paused = false;
 Uint32 pausedAt = 0;
 Uint32 pausedTotal = 0;
 
-Uint32 Ticks() { return tickSource ? tickSource() : SDL_GetTicks(); }
+Uint32 Ticks() {
+    return tickSource ? tickSource() : SDL_GetTicks();
+}
 } // namespace
 
-void SetTickSource(TickSource source) { tickSource = source; }
+void SetTickSource(TickSource source) {
+    tickSource = source;
+}
 
 void ResetClock() {
     paused = false;
@@ -28,7 +32,9 @@ Uint32 Now() {
     return t - pausedTotal;
 }
 
-bool Elapsed(Uint32 since, Uint32 ms) { return Uint32(Now() - since) > ms; }
+bool Elapsed(Uint32 since, Uint32 ms) {
+    return Uint32(Now() - since) > ms;
+}
 
 void PauseClock() {
     if (paused) return;
@@ -42,7 +48,9 @@ void ResumeClock() {
     paused = false;
 }
 
-bool ClockPaused() { return paused; }
+bool ClockPaused() {
+    return paused;
+}
 
 void FormatTime(char* out, int hour, int minute, int second) {
     std::snprintf(out, 9, "%02u:%02u:%02u", unsigned(hour) % 100, unsigned(minute) % 100,

@@ -7,13 +7,15 @@ TContext::~TContext() {
 
 TContext* TContext::Root() {
     TContext* c = this;
-    while (c->parent) c = c->parent;
+    while (c->parent)
+        c = c->parent;
     return c;
 }
 
 TContext* TContext::Innermost() {
     TContext* c = this;
-    while (c->child) c = c->child;
+    while (c->child)
+        c = c->child;
     return c;
 }
 

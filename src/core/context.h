@@ -4,9 +4,9 @@
 struct TEvent;
 
 class TContext {
-public:
+  public:
     TContext() = default;
-    virtual ~TContext();  // deletes the child chain
+    virtual ~TContext(); // deletes the child chain
 
     virtual void Enter() {}
     virtual void HandleEvent(TEvent& ev) { (void)ev; }
@@ -24,9 +24,9 @@ public:
     TContext* Innermost();
 
     bool active = false;
-    bool chainChanged = false;  // only meaningful on the root
+    bool chainChanged = false; // only meaningful on the root
     TContext* parent = nullptr;
-    TContext* child = nullptr;  // owned
+    TContext* child = nullptr; // owned
 
     TContext(const TContext&) = delete;
     TContext& operator=(const TContext&) = delete;

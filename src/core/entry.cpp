@@ -13,7 +13,8 @@ void JoinArguments(int argc, char** argv, char* out, int outSize) {
     for (int i = 1; i < argc; ++i) {
         const char* word = argv[i];
         if (i > 1 && used + 1 < outSize) out[used++] = ' ';
-        for (; *word && used + 1 < outSize; ++word) out[used++] = *word;
+        for (; *word && used + 1 < outSize; ++word)
+            out[used++] = *word;
     }
     out[used] = '\0';
 }

@@ -12,8 +12,8 @@ namespace {
 struct ButtonState {
     bool down = false;
     bool repeating = false;
-    Uint32 time = 0;             // last press or repeat tick
-    bool pressedBefore = false;  // no double click before the first press
+    Uint32 time = 0;            // last press or repeat tick
+    bool pressedBefore = false; // no double click before the first press
 };
 
 struct InputState {
@@ -36,27 +36,46 @@ std::deque<int> commands;
 FrameHook frameHook = nullptr;
 void* frameHookUser = nullptr;
 
-int SDLCALL EventFilter(const SDL_Event* event) { return FilterEvent(event); }
+int SDLCALL EventFilter(const SDL_Event* event) {
+    return FilterEvent(event);
+}
 
 int KeypadCode(int sym, bool numLock) {
     switch (sym) {
-    case SDLK_KP_DIVIDE: return '/';
-    case SDLK_KP_MULTIPLY: return '*';
-    case SDLK_KP_MINUS: return '-';
-    case SDLK_KP_PLUS: return '+';
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_KP0: return numLock ? '0' : int(SDLK_INSERT);
-    case SDLK_KP1: return numLock ? '1' : int(SDLK_END);
-    case SDLK_KP2: return numLock ? '2' : int(SDLK_DOWN);
-    case SDLK_KP3: return numLock ? '3' : int(SDLK_PAGEDOWN);
-    case SDLK_KP4: return numLock ? '4' : int(SDLK_LEFT);
-    case SDLK_KP5: return numLock ? '5' : int(SDLK_KP5);
-    case SDLK_KP6: return numLock ? '6' : int(SDLK_RIGHT);
-    case SDLK_KP7: return numLock ? '7' : int(SDLK_HOME);
-    case SDLK_KP8: return numLock ? '8' : int(SDLK_UP);
-    case SDLK_KP9: return numLock ? '9' : int(SDLK_PAGEUP);
-    case SDLK_KP_PERIOD: return numLock ? '.' : int(SDLK_DELETE);
-    default: return 0;
+    case SDLK_KP_DIVIDE:
+        return '/';
+    case SDLK_KP_MULTIPLY:
+        return '*';
+    case SDLK_KP_MINUS:
+        return '-';
+    case SDLK_KP_PLUS:
+        return '+';
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_KP0:
+        return numLock ? '0' : int(SDLK_INSERT);
+    case SDLK_KP1:
+        return numLock ? '1' : int(SDLK_END);
+    case SDLK_KP2:
+        return numLock ? '2' : int(SDLK_DOWN);
+    case SDLK_KP3:
+        return numLock ? '3' : int(SDLK_PAGEDOWN);
+    case SDLK_KP4:
+        return numLock ? '4' : int(SDLK_LEFT);
+    case SDLK_KP5:
+        return numLock ? '5' : int(SDLK_KP5);
+    case SDLK_KP6:
+        return numLock ? '6' : int(SDLK_RIGHT);
+    case SDLK_KP7:
+        return numLock ? '7' : int(SDLK_HOME);
+    case SDLK_KP8:
+        return numLock ? '8' : int(SDLK_UP);
+    case SDLK_KP9:
+        return numLock ? '9' : int(SDLK_PAGEUP);
+    case SDLK_KP_PERIOD:
+        return numLock ? '.' : int(SDLK_DELETE);
+    default:
+        return 0;
     }
 }
 
@@ -165,11 +184,19 @@ void GetEvent(TEvent& ev) {
     }
 }
 
-void PostCommand(int command) { commands.push_back(command); }
-void ClearCommands() { commands.clear(); }
-bool HasCommands() { return !commands.empty(); }
+void PostCommand(int command) {
+    commands.push_back(command);
+}
+void ClearCommands() {
+    commands.clear();
+}
+bool HasCommands() {
+    return !commands.empty();
+}
 
-void ClearKey(TEvent& ev) { ev.keyKind = ev.keyChar = ev.keySym = 0; }
+void ClearKey(TEvent& ev) {
+    ev.keyKind = ev.keyChar = ev.keySym = 0;
+}
 
 void ClearMouse(TEvent& ev) {
     ev.pointerMoved = false;
@@ -215,7 +242,9 @@ void WarpPointer(int x, int y) {
     SDL_WarpMouse(Uint16(state.originX + x), Uint16(state.originY + y));
 }
 
-SDL_Surface* SetPointerImage(SDL_Surface* image) { return PointerSetImage(image); }
+SDL_Surface* SetPointerImage(SDL_Surface* image) {
+    return PointerSetImage(image);
+}
 
 void ShowPointer(bool show) {
     if (!show) {
@@ -227,8 +256,12 @@ void ShowPointer(bool show) {
     if (state.hideCount == 0) PointerSetVisible(true);
 }
 
-int PointerHideCount() { return state.hideCount; }
-void ArmPointerReentered() { state.reentered = true; }
+int PointerHideCount() {
+    return state.hideCount;
+}
+void ArmPointerReentered() {
+    state.reentered = true;
+}
 
 void GetPointerPosition(int& x, int& y) {
     x = state.pointerX;

@@ -44,17 +44,17 @@ enum {
 };
 
 struct TEvent {
-    SDL_Event sdl;      // the SDL event of this frame; type SDL_NOEVENT when none
-    int keyKind;        // bit set of kKey*
-    int keyChar;        // unicode, else keypad translation, else the key symbol
-    int keySym;         // SDL key symbol
-    int keyMods;        // modifiers of the last key event, Num Lock from the system
+    SDL_Event sdl; // the SDL event of this frame; type SDL_NOEVENT when none
+    int keyKind;   // bit set of kKey*
+    int keyChar;   // unicode, else keypad translation, else the key symbol
+    int keySym;    // SDL key symbol
+    int keyMods;   // modifiers of the last key event, Num Lock from the system
     int pointerX, pointerY;
-    bool pointerMoved;  // position differs from the previous record's
-    int mouseFlags;     // bit set of kMouse*
-    int accessBits;     // switch and device bits (filled by the access-device translation)
+    bool pointerMoved; // position differs from the previous record's
+    int mouseFlags;    // bit set of kMouse*
+    int accessBits;    // switch and device bits (filled by the access-device translation)
     int accessValue1, accessValue2;
-    int command;        // command taken from the queue this frame, 0 if none
+    int command; // command taken from the queue this frame, 0 if none
 };
 
 // Fills the record for the current frame: at most one SDL event, the key and mouse

@@ -41,7 +41,9 @@ bool RunFrame(TApp* app, TEvent& ev) {
     return ev.command != cmQuit;
 }
 
-void EndRun(TApp* app) { LeaveChain(app); }
+void EndRun(TApp* app) {
+    LeaveChain(app);
+}
 
 void Run(TApp* app) {
     TEvent ev;

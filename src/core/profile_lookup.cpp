@@ -30,7 +30,9 @@ std::string NameToLatin1(const char* name) {
 
 } // namespace
 
-void ClearCurrentUser() { ResetCurrentUser(); }
+void ClearCurrentUser() {
+    ResetCurrentUser();
+}
 
 bool LookUpCommandLineProfile(const char* name) {
     // The lookup runs before the application object exists, so the data folder is chosen

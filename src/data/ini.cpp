@@ -18,25 +18,20 @@ bool ReadLine(FILE* f, char (&buf)[kMaxLine + 1]) {
     bool any = false;
     while ((c = getc(f)) != EOF) {
         any = true;
-        if (c == '\n')
-            break;
-        if (len < kMaxLine)
-            buf[len++] = static_cast<char>(c);
+        if (c == '\n') break;
+        if (len < kMaxLine) buf[len++] = static_cast<char>(c);
     }
     buf[len] = '\0';
-    if (ferror(f))
-        return false;
+    if (ferror(f)) return false;
     return any;
 }
 
 } // namespace
 
 std::optional<std::string> IniLookup(const char* file, const char* section, const char* key) {
-    if (!file || !key || !platform::IsReadableFile(file))
-        return std::nullopt;
+    if (!file || !key || !platform::IsReadableFile(file)) return std::nullopt;
     FILE* f = fopen(file, "rb");
-    if (!f)
-        return std::nullopt;
+    if (!f) return std::nullopt;
 
     bool inSection = !section || !*section;
     char line[kMaxLine + 1];
@@ -46,8 +41,7 @@ std::optional<std::string> IniLookup(const char* file, const char* section, cons
         size_t len = strlen(line);
         while (len > 0 && (line[len - 1] == '\r' || line[len - 1] == '\n'))
             line[--len] = '\0';
-        if (len == 0)
-            continue;
+        if (len == 0) continue;
         // Comment and trailing blanks; the first character always stays.
         char* semi = strchr(line, ';');
         if (semi) {
@@ -58,17 +52,14 @@ std::optional<std::string> IniLookup(const char* file, const char* section, cons
             line[--len] = '\0';
 
         if (line[0] == '[' && len >= 2 && line[len - 1] == ']') {
-            if (inSection)
-                break;  // the wanted section has ended
+            if (inSection) break; // the wanted section has ended
             line[len - 1] = '\0';
             inSection = StrICmp(line + 1, section) == 0;
             continue;
         }
-        if (!inSection)
-            continue;
+        if (!inSection) continue;
         char* eq = strchr(line, '=');
-        if (!eq)
-            continue;
+        if (!eq) continue;
         *eq = '\0';
         if (StrICmp(line, key) == 0) {
             result = std::string(eq + 1);
@@ -79,10 +70,8 @@ std::optional<std::string> IniLookup(const char* file, const char* section, cons
     return result;
 }
 
-std::string IniGetString(const char* file, const char* section, const char* key,
-                         const char* def) {
+std::string IniGetString(const char* file, const char* section, const char* key, const char* def) {
     std::optional<std::string> v = IniLookup(file, section, key);
-    if (v && !v->empty())
-        return *v;
+    if (v && !v->empty()) return *v;
     return def ? def : "";
 }

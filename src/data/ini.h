@@ -13,5 +13,4 @@
 std::optional<std::string> IniLookup(const char* file, const char* section, const char* key);
 
 // The value when found and not empty, otherwise a copy of def (null def: "").
-std::string IniGetString(const char* file, const char* section, const char* key,
-                         const char* def);
+std::string IniGetString(const char* file, const char* section, const char* key, const char* def);

@@ -22,15 +22,15 @@ const int kEntrySize = 32;
 
 // Length of an open file, or -1.
 long long FileLength(FILE* f) {
-    if (fseek(f, 0, SEEK_END) != 0)
-        return -1;
+    if (fseek(f, 0, SEEK_END) != 0) return -1;
     long len = ftell(f);
-    if (len < 0 || fseek(f, 0, SEEK_SET) != 0)
-        return -1;
+    if (len < 0 || fseek(f, 0, SEEK_SET) != 0) return -1;
     return len;
 }
 
-bool ReadExactly(FILE* f, void* buf, size_t n) { return n == 0 || fread(buf, 1, n, f) == n; }
+bool ReadExactly(FILE* f, void* buf, size_t n) {
+    return n == 0 || fread(buf, 1, n, f) == n;
+}
 
 bool WriteExactly(FILE* f, const void* buf, size_t n) {
     return n == 0 || fwrite(buf, 1, n, f) == n;
@@ -40,10 +40,10 @@ bool WriteExactly(FILE* f, const void* buf, size_t n) {
 // length can produce its size.
 bool EntryFits(const TJoinElement& e, long long fileLength) {
     unsigned long long stored = e.packedSize ? e.packedSize : e.size;
-    if (static_cast<unsigned long long>(e.offset) + stored > static_cast<unsigned long long>(fileLength))
+    if (static_cast<unsigned long long>(e.offset) + stored >
+        static_cast<unsigned long long>(fileLength))
         return false;
-    if (e.packedSize && e.size > MaxUnpackedSize(e.packedSize))
-        return false;
+    if (e.packedSize && e.size > MaxUnpackedSize(e.packedSize)) return false;
     return true;
 }
 
@@ -57,8 +57,7 @@ TJoinElement::TJoinElement(uint16_t bookmark_, uint16_t aux_, const char* name_)
 void TJoinElement::SetName(const char* n) {
     memset(name, 0, sizeof name);
     size_t len = n ? strnlen(n, kMaxName) : 0;
-    if (len)
-        memcpy(name, n, len);
+    if (len) memcpy(name, n, len);
     nameLength = static_cast<uint8_t>(len);
 }
 
@@ -75,11 +74,9 @@ TJoinFile::~TJoinFile() {
 int TJoinFile::Open() {
     DeleteAll();
     headerCount = 0;
-    if (!platform::IsReadableFile(fileName))
-        return 0;
+    if (!platform::IsReadableFile(fileName)) return 0;
     FILE* f = fopen(fileName, "rb");
-    if (!f)
-        return 0;
+    if (!f) return 0;
     long long length = FileLength(f);
     unsigned char header[kHeaderSize];
     if (length < kHeaderSize || !ReadExactly(f, header, sizeof header) ||
@@ -98,8 +95,7 @@ int TJoinFile::Open() {
     std::vector<unsigned char> dir(static_cast<size_t>(n) * kEntrySize);
     bool ok = ReadExactly(f, dir.data(), dir.size());
     fclose(f);
-    if (!ok)
-        return 0;
+    if (!ok) return 0;
 
     for (uint32_t i = 0; i < n; ++i) {
         const unsigned char* p = dir.data() + static_cast<size_t>(i) * kEntrySize;
@@ -109,7 +105,8 @@ int TJoinFile::Open() {
         e->offset = ReadU32LE(p + 4);
         e->size = ReadU32LE(p + 8);
         e->packedSize = ReadU32LE(p + 12);
-        e->nameLength = static_cast<uint8_t>(p[16] > TJoinElement::kMaxName ? TJoinElement::kMaxName : p[16]);
+        e->nameLength =
+            static_cast<uint8_t>(p[16] > TJoinElement::kMaxName ? TJoinElement::kMaxName : p[16]);
         memcpy(e->name, p + 17, 15);
         e->name[TJoinElement::kMaxName] = '\0';
         Append(e);
@@ -127,15 +124,13 @@ int TJoinFile::Open() {
 
 unsigned char* TJoinFile::LoadElement(int index) {
     TJoinElement* e = Element(index);
-    if (!e)
-        return nullptr;
+    if (!e) return nullptr;
     e->FreeData();
     // Sizes are 32-bit on file; the buffer is an int-sized TElement buffer.
     if (e->size > 0x7FFFFFFFu || (e->packedSize && e->size > MaxUnpackedSize(e->packedSize)))
         return nullptr;
     FILE* f = fopen(fileName, "rb");
-    if (!f)
-        return nullptr;
+    if (!f) return nullptr;
     bool ok = fseek(f, static_cast<long>(e->offset), SEEK_SET) == 0;
     // An empty element still gets a buffer, so that a successful load is never null.
     unsigned char* buf = static_cast<unsigned char*>(malloc(e->size ? e->size : 1));
@@ -161,8 +156,7 @@ unsigned char* TJoinFile::LoadElement(int index) {
 int TJoinFile::FindBookmark(int bookmark) const {
     int i = 0;
     for (TElement* p = first; p; p = p->next, ++i)
-        if (static_cast<TJoinElement*>(p)->bookmark == bookmark)
-            return i;
+        if (static_cast<TJoinElement*>(p)->bookmark == bookmark) return i;
     return -1;
 }
 
@@ -173,16 +167,13 @@ unsigned char* TJoinFile::LoadBookmark(int bookmark, int offset) {
 
 TJoinElement* TJoinFile::GetBookmarkElement(int bookmark, int offset) {
     int index = FindBookmark(bookmark);
-    if (index < 0 || offset < 0 || offset >= count - index)
-        return nullptr;
-    if (!LoadElement(index + offset))
-        return nullptr;
+    if (index < 0 || offset < 0 || offset >= count - index) return nullptr;
+    if (!LoadElement(index + offset)) return nullptr;
     return Element(index + offset);
 }
 
 void TJoinFile::ReleaseData(const void* p) {
-    if (!p)
-        return;
+    if (!p) return;
     for (TElement* e = first; e; e = e->next)
         if (e->data == p) {
             e->FreeData();
@@ -191,11 +182,9 @@ void TJoinFile::ReleaseData(const void* p) {
 }
 
 int TJoinFile::AddFile(const char* path, int bookmark, int aux, const char* name) {
-    if (!platform::IsReadableFile(path))
-        return -1;
+    if (!platform::IsReadableFile(path)) return -1;
     FILE* f = fopen(path, "rb");
-    if (!f)
-        return -1;
+    if (!f) return -1;
     long long length = FileLength(f);
     if (length < 0 || length > 0x7FFFFFFF) {
         fclose(f);
@@ -204,23 +193,21 @@ int TJoinFile::AddFile(const char* path, int bookmark, int aux, const char* name
     std::vector<unsigned char> bytes(static_cast<size_t>(length));
     bool ok = ReadExactly(f, bytes.data(), bytes.size());
     fclose(f);
-    if (!ok)
-        return -1;
+    if (!ok) return -1;
     return AddBuffer(bytes.data(), static_cast<int>(length), bookmark, aux, name);
 }
 
 int TJoinFile::AddBuffer(const void* bytes, int size, int bookmark, int aux, const char* name) {
-    if (size < 0 || (size > 0 && !bytes))
-        return -1;
-    TJoinElement* e = new TJoinElement(static_cast<uint16_t>(bookmark), static_cast<uint16_t>(aux), name);
+    if (size < 0 || (size > 0 && !bytes)) return -1;
+    TJoinElement* e =
+        new TJoinElement(static_cast<uint16_t>(bookmark), static_cast<uint16_t>(aux), name);
     // Keep a buffer even for an empty element, as LoadElement does.
     e->data = static_cast<unsigned char*>(malloc(size ? size : 1));
     if (!e->data) {
         delete e;
         return -1;
     }
-    if (size)
-        memcpy(e->data, bytes, static_cast<size_t>(size));
+    if (size) memcpy(e->data, bytes, static_cast<size_t>(size));
     e->dataSize = size;
     e->size = static_cast<uint32_t>(size);
     Append(e);
@@ -266,7 +253,7 @@ bool TJoinFile::Save() {
         packed.resize(n);
         size_t packedLen = n ? PackRle(e->data, n, packed.data()) : 0;
         if (position > 0xFFFFFFFFull) {
-            ok = false;  // the format has 32-bit offsets
+            ok = false; // the format has 32-bit offsets
             break;
         }
         offsets.push_back(static_cast<uint32_t>(position));
@@ -289,12 +276,10 @@ bool TJoinFile::Save() {
         }
         ok = fseek(f, kHeaderSize, SEEK_SET) == 0 && WriteExactly(f, dir.data(), dir.size());
     }
-    if (f && fclose(f) != 0)
-        ok = false;
+    if (f && fclose(f) != 0) ok = false;
     ok = ok && platform::RenameFile(tmp.c_str(), fileName);
     if (!ok) {
-        if (f)
-            platform::RemoveFile(tmp.c_str());
+        if (f) platform::RemoveFile(tmp.c_str());
         for (TJoinElement* l : loadedHere)
             l->FreeData();
         return false;

@@ -13,16 +13,16 @@
 #include "gui/element.h"
 
 class TJoinElement : public TElement {
-public:
+  public:
     static constexpr int kMaxName = 14;
 
     uint16_t bookmark = 0;
-    uint16_t aux = 0;          // carried, never interpreted
-    uint32_t offset = 0;       // absolute file offset of the stored bytes
-    uint32_t size = 0;         // length once unpacked
-    uint32_t packedSize = 0;   // length of the packed bytes; 0: stored raw
+    uint16_t aux = 0;        // carried, never interpreted
+    uint32_t offset = 0;     // absolute file offset of the stored bytes
+    uint32_t size = 0;       // length once unpacked
+    uint32_t packedSize = 0; // length of the packed bytes; 0: stored raw
     uint8_t nameLength = 0;
-    char name[15] = {};        // always zero-terminated
+    char name[15] = {}; // always zero-terminated
 
     TJoinElement() = default;
     // Keeps at most the first 14 characters of name (null: no name).
@@ -31,8 +31,8 @@ public:
 };
 
 class TJoinFile : public TList {
-public:
-    static const unsigned char kMagic[16];  // "Velmorant data." and a zero byte
+  public:
+    static const unsigned char kMagic[16]; // "Velmorant data." and a zero byte
 
     // Copies the name; touches no file.
     explicit TJoinFile(const char* fileName);
@@ -74,7 +74,7 @@ public:
     uint32_t headerWord2 = 32;
     uint32_t directorySize = 0;
 
-private:
+  private:
     char* fileName = nullptr;
 };
 

@@ -13,16 +13,14 @@ SDL_Surface* DecodeElement(TJoinElement* e) {
     SDL_Surface* s = nullptr;
     if (e->data && e->dataSize > 0) {
         SDL_RWops* rw = SDL_RWFromMem(e->data, e->dataSize);
-        if (rw)
-            s = SDL_LoadBMP_RW(rw, 1);
+        if (rw) s = SDL_LoadBMP_RW(rw, 1);
     }
     e->FreeData();
     return s;
 }
 
 void ApplyKey(SDL_Surface* s, Uint32 key) {
-    if (s)
-        SDL_SetColorKey(s, SDL_SRCCOLORKEY, key);
+    if (s) SDL_SetColorKey(s, SDL_SRCCOLORKEY, key);
 }
 
 } // namespace
@@ -48,11 +46,9 @@ SDL_Surface* LoadPackImageKeyed(int bookmark, int offset, Uint32 key) {
 
 bool LoadShapes(TJoinFile* pack, SDL_Surface* surfaces[], int bookmark, int first, int count,
                 Uint32 key) {
-    if (!pack || !surfaces)
-        return false;
+    if (!pack || !surfaces) return false;
     int base = pack->FindBookmark(bookmark);
-    if (base < 0)
-        return false;
+    if (base < 0) return false;
     bool all = true;
     for (int i = 0; i < count; ++i) {
         int index = base + first + i;
@@ -63,8 +59,7 @@ bool LoadShapes(TJoinFile* pack, SDL_Surface* surfaces[], int bookmark, int firs
             all = false;
             continue;
         }
-        if (key)
-            ApplyKey(s, key);
+        if (key) ApplyKey(s, key);
         surfaces[i] = s;
     }
     return all;
@@ -75,11 +70,9 @@ bool LoadShapes(SDL_Surface* surfaces[], int bookmark, int first, int count, Uin
 }
 
 void FreeShapes(SDL_Surface* surfaces[], int count) {
-    if (!surfaces)
-        return;
+    if (!surfaces) return;
     for (int i = 0; i < count; ++i) {
-        if (surfaces[i])
-            SDL_FreeSurface(surfaces[i]);
+        if (surfaces[i]) SDL_FreeSurface(surfaces[i]);
         surfaces[i] = nullptr;
     }
 }
@@ -93,8 +86,7 @@ void LoadPalette(TJoinFile* pack, int bookmark, int offset) {
     SDL_Color colors[256];
     memset(colors, 0, sizeof colors);
     int n = e->dataSize / 3;
-    if (n > 256)
-        n = 256;
+    if (n > 256) n = 256;
     for (int k = 0; k < n; ++k) {
         colors[k].r = e->data[3 * k];
         colors[k].g = e->data[3 * k + 1];
@@ -104,4 +96,6 @@ void LoadPalette(TJoinFile* pack, int bookmark, int offset) {
     e->FreeData();
 }
 
-void LoadPalette(int bookmark, int offset) { LoadPalette(theResources, bookmark, offset); }
+void LoadPalette(int bookmark, int offset) {
+    LoadPalette(theResources, bookmark, offset);
+}

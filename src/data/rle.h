@@ -16,4 +16,6 @@ bool UnpackRle(const unsigned char* src, size_t srcLen, unsigned char* dst, size
 size_t PackRle(const unsigned char* src, size_t n, unsigned char* dst);
 
 // The largest size a packed stream of packedLen bytes can unpack to.
-inline size_t MaxUnpackedSize(size_t packedLen) { return packedLen / 2 * 127 + 127; }
+inline size_t MaxUnpackedSize(size_t packedLen) {
+    return packedLen / 2 * 127 + 127;
+}

@@ -27,7 +27,8 @@ void TFiguraGeometrica::PlaceAt(int x, int y) {
 
 void TFiguraGeometrica::SetVertices(const TVertex* offsets, int count) {
     vertexCount = std::clamp(count, 0, kMaxVertices);
-    for (int i = 0; i < vertexCount; ++i) vertices[i] = offsets[i];
+    for (int i = 0; i < vertexCount; ++i)
+        vertices[i] = offsets[i];
     RecomputeBounds();
 }
 
@@ -42,7 +43,8 @@ void TFiguraGeometrica::SetScreenPoints(const TVertex* points, int count) {
     }
     if (count > 0) PlaceAt((lx + hx) / 2, (ly + hy) / 2);
     TVertex offsets[kMaxVertices];
-    for (int i = 0; i < count; ++i) offsets[i] = {points[i].x - originX, points[i].y - originY};
+    for (int i = 0; i < count; ++i)
+        offsets[i] = {points[i].x - originX, points[i].y - originY};
     SetVertices(offsets, count);
 }
 
@@ -62,8 +64,8 @@ void TFiguraGeometrica::RecomputeBounds() {
 }
 
 void TFiguraGeometrica::MakeRotationBounds() {
-    const int half = RoundNearest(std::hypot(double(std::max(-x1, x2)),
-                                             double(std::max(-y1, y2)))) + 2;
+    const int half =
+        RoundNearest(std::hypot(double(std::max(-x1, x2)), double(std::max(-y1, y2)))) + 2;
     SetBounds(TRect(-half, -half, half, half));
 }
 
@@ -112,8 +114,10 @@ void TFiguraGeometrica::OutlineShape(int colour) {
     if (!theScreen || vertexCount == 0) return;
     theScreen->SetPen(Uint32(colour));
     TVertex drawn[kMaxVertices];
-    for (int i = 0; i < vertexCount; ++i) drawn[i] = DrawnVertex(i);
-    for (int i = 0; i < vertexCount; ++i) StrokeLine(drawn[i], drawn[(i + 1) % vertexCount]);
+    for (int i = 0; i < vertexCount; ++i)
+        drawn[i] = DrawnVertex(i);
+    for (int i = 0; i < vertexCount; ++i)
+        StrokeLine(drawn[i], drawn[(i + 1) % vertexCount]);
 }
 
 void TFiguraGeometrica::Render() {
@@ -127,7 +131,9 @@ void TFiguraGeometrica::DrawBackground() {
     Render();
 }
 
-void TFiguraGeometrica::DrawFrame() { OutlineShape(kYellow); }
+void TFiguraGeometrica::DrawFrame() {
+    OutlineShape(kYellow);
+}
 
 void TFiguraGeometrica::DrawCentreDot(int colour) {
     if (!theScreen) return;
@@ -258,7 +264,8 @@ bool TFiguraGeometrica::ContainsPoint(int x, int y) {
         // A turned figure leaves its unturned rectangle: test against the turned vertices'
         // box, widened by 2 as the view rectangle is.
         box = TRect(at[0].x, at[0].y, at[0].x, at[0].y);
-        for (int i = 1; i < vertexCount; ++i) box.Unite(TRect(at[i].x, at[i].y, at[i].x, at[i].y));
+        for (int i = 1; i < vertexCount; ++i)
+            box.Unite(TRect(at[i].x, at[i].y, at[i].x, at[i].y));
         box = TRect(box.x1 - 2, box.y1 - 2, box.x2 + 2, box.y2 + 2);
     }
     if (x < box.x1 || y < box.y1 || x > box.x2 || y > box.y2) return false;
@@ -269,7 +276,7 @@ bool TFiguraGeometrica::ContainsPoint(int x, int y) {
         const TVertex a = at[i], b = at[(i + 1) % vertexCount];
         int inner = SideOf(a, b, at[(i + vertexCount - 1) % vertexCount].x,
                            at[(i + vertexCount - 1) % vertexCount].y);
-        if (inner == 0) inner = -1;  // a vertex on the edge's line: below it, or right of it
+        if (inner == 0) inner = -1; // a vertex on the edge's line: below it, or right of it
         bool fails = true;
         for (int dy = -1; dy <= 1 && fails; ++dy)
             for (int dx = -1; dx <= 1 && fails; ++dx) {

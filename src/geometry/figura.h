@@ -44,7 +44,7 @@ enum {
 };
 
 class TFiguraGeometrica : public TView {
-public:
+  public:
     // No vertices, view rectangle 100, 100, 200, 200 until vertices are set.
     TFiguraGeometrica();
     ~TFiguraGeometrica() override;
@@ -91,8 +91,8 @@ public:
     int family = 0;
     int savedX = 0, savedY = 0;
     SDL_Surface* savedBackground = nullptr;
-    bool thin = false;     // one-pixel lines instead of three-pixel ones
-    bool found = false;    // marks kept for the activities
+    bool thin = false;  // one-pixel lines instead of three-pixel ones
+    bool found = false; // marks kept for the activities
     bool retired = false;
     int vertexCount = 0;
     int originX = 0, originY = 0;
@@ -104,11 +104,11 @@ public:
     bool filled = false;
     bool shown = true;
     int scalePercent = 100;
-    int rotation = 0;  // degrees, clockwise on screen
-    int moveStep = 0;  // 0: no move; else 1..20
+    int rotation = 0; // degrees, clockwise on screen
+    int moveStep = 0; // 0: no move; else 1..20
     int moveRotation = 0;
 
-protected:
+  protected:
     // Origin and home at (x, y).
     void PlaceAt(int x, int y);
     // Copies up to kMaxVertices offsets and recomputes the bounds.
@@ -120,7 +120,7 @@ protected:
 };
 
 class TTriangolo : public TFiguraGeometrica {
-public:
+  public:
     // Equilateral, apex up (shape 1).
     static TTriangolo* Equilateral(int x, int y, int side);
     // Isosceles, apex up for a positive height (shape 2).
@@ -131,29 +131,28 @@ public:
     // Three screen points; the origin is the centre of their bounding box (shape 3).
     static TTriangolo* ByPoints(int x1, int y1, int x2, int y2, int x3, int y3);
 
-private:
+  private:
     TTriangolo() { family = kFamilyTriangle; }
 };
 
 class TQuadrilatero : public TFiguraGeometrica {
-public:
-    static TQuadrilatero* Square(int x, int y, int side);                      // shape 4
-    static TQuadrilatero* Rectangle(int x, int y, int width, int height);      // shape 5
+  public:
+    static TQuadrilatero* Square(int x, int y, int side);                 // shape 4
+    static TQuadrilatero* Rectangle(int x, int y, int width, int height); // shape 5
     // Base and height, the top side shifted `shift` to the right (shape 6).
     static TQuadrilatero* Parallelogram(int x, int y, int base, int height, int shift);
     // Diagonals across and up (shape 7).
     static TQuadrilatero* Rhombus(int x, int y, int across, int up);
     // Four screen points in order round the figure; the origin is the centre of their
     // bounding box; `family` stays 0 for the caller to set (shape 8).
-    static TQuadrilatero* ByPoints(int x1, int y1, int x2, int y2, int x3, int y3, int x4,
-                                   int y4);
+    static TQuadrilatero* ByPoints(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
 
-private:
+  private:
     TQuadrilatero() = default;
 };
 
 class TCerchio : public TFiguraGeometrica {
-public:
+  public:
     TCerchio(int x, int y, int r);
 
     void FillShape(int colour) override;
@@ -168,28 +167,28 @@ public:
     // The radius at radiusAngle, in the colour, three pixels wide unless thin.
     void DrawRadius(int colour);
 
-    int radius;           // pixels
-    int radiusAngle = 0;  // degrees, 0 straight up, clockwise on screen
+    int radius;          // pixels
+    int radiusAngle = 0; // degrees, 0 straight up, clockwise on screen
 };
 
 // A regular polygon of n sides (3 to 20) and circumradius r: shape 10 and family 8 for the
 // pentagon (vertex 0 at the top), shape 11 and family 9 for the hexagon (top and bottom
 // sides horizontal), 0 and 0 for any other n. Another n builds no vertices.
 class TPoligono : public TFiguraGeometrica {
-public:
+  public:
     TPoligono(int x, int y, int r, int n);
 };
 
 // Two perpendicular lines crossing at the origin: eight vertices out and back along the four
 // arms, drawn as a polygon outline (shape 12).
 class TPerpendicolari : public TFiguraGeometrica {
-public:
+  public:
     TPerpendicolari(int x, int y, int width, int height);
 };
 
 // The top and bottom sides of a width × height rectangle: two parallel lines (shape 13).
 class TParallele : public TFiguraGeometrica {
-public:
+  public:
     TParallele(int x, int y, int width, int height);
     void OutlineShape(int colour) override;
 };

@@ -63,7 +63,8 @@ TQuadrilatero* TQuadrilatero::Rectangle(int x, int y, int w, int h) {
     f->shape = kShapeRectangle;
     f->family = kFamilyRectangle;
     f->PlaceAt(x, y);
-    const TVertex v[4] = {{-(w / 2), h / 2}, {w / 2, h / 2}, {w / 2, -(h / 2)}, {-(w / 2), -(h / 2)}};
+    const TVertex v[4] = {
+        {-(w / 2), h / 2}, {w / 2, h / 2}, {w / 2, -(h / 2)}, {-(w / 2), -(h / 2)}};
     f->SetVertices(v, 4);
     return f;
 }
@@ -175,8 +176,8 @@ TPerpendicolari::TPerpendicolari(int x, int y, int w, int h) {
     shape = kShapePerpendicular;
     family = kFamilyLines;
     PlaceAt(x, y);
-    const TVertex v[8] = {{0, -(h / 2)}, {0, 0}, {w / 2, 0},     {0, 0},
-                          {0, h / 2},    {0, 0}, {-(w / 2), 0},  {0, 0}};
+    const TVertex v[8] = {{0, -(h / 2)}, {0, 0}, {w / 2, 0},    {0, 0},
+                          {0, h / 2},    {0, 0}, {-(w / 2), 0}, {0, 0}};
     SetVertices(v, 8);
 }
 
@@ -184,7 +185,8 @@ TParallele::TParallele(int x, int y, int w, int h) {
     shape = kShapeParallel;
     family = kFamilyLines;
     PlaceAt(x, y);
-    const TVertex v[4] = {{-(w / 2), h / 2}, {w / 2, h / 2}, {w / 2, -(h / 2)}, {-(w / 2), -(h / 2)}};
+    const TVertex v[4] = {
+        {-(w / 2), h / 2}, {w / 2, h / 2}, {w / 2, -(h / 2)}, {-(w / 2), -(h / 2)}};
     SetVertices(v, 4);
 }
 

@@ -37,6 +37,10 @@ const char* Format(long long value, long long unit, int digits) {
 
 } // namespace
 
-const char* FormatTenths(int tenths) { return Format(tenths, 10, 1); }
+const char* FormatTenths(int tenths) {
+    return Format(tenths, 10, 1);
+}
 
-const char* FormatHundredths(int hundredths) { return Format(hundredths, 100, 2); }
+const char* FormatHundredths(int hundredths) {
+    return Format(hundredths, 100, 2);
+}

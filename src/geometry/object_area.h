@@ -11,11 +11,11 @@ class TPunto;
 class TSegmento;
 class TCirconferenza;
 
-constexpr int kGridStep = 20;     // pixels per centimetre
-constexpr int kTextStrip = 180;   // right-hand strip of the sheet kept for texts
+constexpr int kGridStep = 20;   // pixels per centimetre
+constexpr int kTextStrip = 180; // right-hand strip of the sheet kept for texts
 
 class TObjectArea {
-public:
+  public:
     TObjectArea() = default;
     TObjectArea(const TObjectArea&) = delete;
     TObjectArea& operator=(const TObjectArea&) = delete;
@@ -35,7 +35,7 @@ public:
     virtual void RedrawArea() {}
 
     int gx0 = 0, gy0 = 0, xLimit = 0, bottom = 0;
-    TRect sheet;  // clip rectangle of all object painting
+    TRect sheet; // clip rectangle of all object painting
 
     // Written by the objects' TrackPointer during one event; the area clears them first.
     TPunto* hoveredPoint = nullptr;

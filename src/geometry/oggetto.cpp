@@ -24,12 +24,12 @@ constexpr int kMargin = 20;
 // Painting of one object: the pen in its colour and the clip on the sheet for the time of
 // the painting, the screen's whole-screen clip afterwards.
 class SheetPainting {
-public:
+  public:
     SheetPainting(const TObjectArea* area, int colour) {
         if (!theScreen) return;
         theScreen->SetPen(Uint32(colour));
-        if (area) theScreen->SetClip(area->sheet.x1, area->sheet.y1, area->sheet.x2,
-                                     area->sheet.y2);
+        if (area)
+            theScreen->SetClip(area->sheet.x1, area->sheet.y1, area->sheet.x2, area->sheet.y2);
     }
     ~SheetPainting() {
         if (theScreen) theScreen->ResetClip();
@@ -100,9 +100,13 @@ void TSegmento::PaintIn(int colour) {
     DrawLengthLabel(*this);
 }
 
-void TSegmento::Paint() { PaintIn(kDarkGreen); }
+void TSegmento::Paint() {
+    PaintIn(kDarkGreen);
+}
 
-void TSegmento::PaintHighlighted() { PaintIn(kRed); }
+void TSegmento::PaintHighlighted() {
+    PaintIn(kRed);
+}
 
 void TSegmento::TrackPointer(const TEvent& ev) {
     if (!a || !b) return;
@@ -110,8 +114,7 @@ void TSegmento::TrackPointer(const TEvent& ev) {
     const int minX = std::min(a->x, b->x), maxX = std::max(a->x, b->x);
     const int minY = std::min(a->y, b->y), maxY = std::max(a->y, b->y);
     bool hit = false;
-    if (minX - kReach < px && px < maxX + kReach && minY - kReach <= py &&
-        py <= maxY + kReach) {
+    if (minX - kReach < px && px < maxX + kReach && minY - kReach <= py && py <= maxY + kReach) {
         bool nearY = false, nearX = false;
         if (a->x != b->x) {
             const int cx = Limit(px, minX, maxX);
@@ -152,7 +155,9 @@ TAltezza::TAltezza(TObjectArea* area, TPunto* apexPoint, TSegmento* baseSegment)
     PlaceFoot();
 }
 
-TAltezza::~TAltezza() { delete b; }
+TAltezza::~TAltezza() {
+    delete b;
+}
 
 void TAltezza::PlaceFoot() {
     if (!a || !b || !base || !base->a || !base->b) return;
@@ -161,7 +166,9 @@ void TAltezza::PlaceFoot() {
     b->y = f.y;
 }
 
-void TAltezza::Paint() { PaintIn(kBlue); }
+void TAltezza::Paint() {
+    PaintIn(kBlue);
+}
 
 void TAltezza::TrackPointer(const TEvent& ev) {
     if (b) b->TrackPointer(ev);
@@ -192,9 +199,13 @@ void TCirconferenza::PaintIn(int colour) {
     if (p) ThickCircle(centre->x, centre->y, RoundNearest(Radius()));
 }
 
-void TCirconferenza::Paint() { PaintIn(kBlue); }
+void TCirconferenza::Paint() {
+    PaintIn(kBlue);
+}
 
-void TCirconferenza::PaintHighlighted() { PaintIn(kRed); }
+void TCirconferenza::PaintHighlighted() {
+    PaintIn(kRed);
+}
 
 void TCirconferenza::TrackPointer(const TEvent& ev) {
     if (!centre || !rim || !area) return;
@@ -227,10 +238,10 @@ void TCirconferenza::DragTo(int px, int py) {
 void DrawLengthLabel(const TSegmento& s) {
     if (s.lengthTenths == 0 || !s.a || !s.b || !theScreen) return;
     const char* text = FormatTenths(s.lengthTenths);
-    const int ax = s.labelAtThreeQuarters ? s.a->x + 3 * (s.b->x - s.a->x) / 4
-                                          : (s.a->x + s.b->x) / 2;
-    const int ay = s.labelAtThreeQuarters ? s.a->y + 3 * (s.b->y - s.a->y) / 4
-                                          : (s.a->y + s.b->y) / 2;
+    const int ax =
+        s.labelAtThreeQuarters ? s.a->x + 3 * (s.b->x - s.a->x) / 4 : (s.a->x + s.b->x) / 2;
+    const int ay =
+        s.labelAtThreeQuarters ? s.a->y + 3 * (s.b->y - s.a->y) / 4 : (s.a->y + s.b->y) / 2;
     TScreen& scr = *theScreen;
     TFont* const font = theDefaultFont;
     const int halfW = (TextWidth(font, text) + 8) / 2;

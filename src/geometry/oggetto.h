@@ -11,7 +11,7 @@ class TObjectArea;
 enum { kObjectPoint = 1, kObjectSegment = 2, kObjectCircle = 3, kObjectHeight = 4 };
 
 class TOggetto : public TElement {
-public:
+  public:
     TObjectArea* area;
     bool hovered = false;
     int kind;
@@ -24,15 +24,15 @@ public:
     virtual void BeginDrag(int x, int y) { (void)x, (void)y; }
     virtual void DragTo(int x, int y) { (void)x, (void)y; }
 
-protected:
+  protected:
     TOggetto(TObjectArea* owner, int objectKind) : area(owner), kind(objectKind) {}
 };
 
 class TPunto : public TOggetto {
-public:
+  public:
     TPunto(TObjectArea* area, int px, int py) : TOggetto(area, kObjectPoint), x(px), y(py) {}
 
-    int dragDx = 0, dragDy = 0;  // offset of the point from the pointer while dragged
+    int dragDx = 0, dragDy = 0; // offset of the point from the pointer while dragged
     int x, y;
 
     void Paint() override;
@@ -45,16 +45,16 @@ public:
 };
 
 class TSegmento : public TOggetto {
-public:
+  public:
     // The ends are the area's points (not owned).
     TSegmento(TObjectArea* area, TPunto* ends0, TPunto* ends1)
         : TOggetto(area, kObjectSegment), a(ends0), b(ends1) {}
 
     TPunto* a;
     TPunto* b;
-    int lengthTenths = 0;  // 0: not measured, no label
+    int lengthTenths = 0; // 0: not measured, no label
     bool labelAtThreeQuarters = false;
-    double exactLength = 0;  // pixels, set by every measurement
+    double exactLength = 0; // pixels, set by every measurement
 
     void Paint() override;
     void PaintHighlighted() override;
@@ -63,7 +63,7 @@ public:
     void BeginDrag(int px, int py) override;
     void DragTo(int px, int py) override;
 
-protected:
+  protected:
     void PaintIn(int colour);
 };
 
@@ -71,13 +71,13 @@ protected:
 // apex (a point of the area); its second end is the foot, which the height owns and which
 // is never in the area's point list.
 class TAltezza : public TSegmento {
-public:
+  public:
     TAltezza(TObjectArea* area, TPunto* apex, TSegmento* base);
     ~TAltezza() override;
 
     TPunto* apex() const { return a; }
     TPunto* foot() const { return b; }
-    TSegmento* base;  // not owned
+    TSegmento* base; // not owned
 
     // Puts the foot on the base's line again (after the apex or the base moved).
     void PlaceFoot();
@@ -89,7 +89,7 @@ public:
 };
 
 class TCirconferenza : public TOggetto {
-public:
+  public:
     TCirconferenza(TObjectArea* area, TPunto* centrePoint, TPunto* rimPoint)
         : TOggetto(area, kObjectCircle), centre(centrePoint), rim(rimPoint) {}
 
@@ -105,7 +105,7 @@ public:
     void BeginDrag(int px, int py) override;
     void DragTo(int px, int py) override;
 
-private:
+  private:
     void PaintIn(int colour);
 };
 

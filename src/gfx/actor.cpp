@@ -23,7 +23,9 @@ TRect BlitToDisplay(SDL_Surface* image, int x, int y) {
 
 TActor::TActor(SDL_Surface* img) : image(img) {}
 TActor::TActor(int ax, int ay, SDL_Surface* img) : x(ax), y(ay), image(img) {}
-TActor::~TActor() { FreeBackground(); }
+TActor::~TActor() {
+    FreeBackground();
+}
 
 void TActor::FreeBackground() {
     if (savedBackground) SDL_FreeSurface(savedBackground);
@@ -59,7 +61,9 @@ void TActor::RestoreBackground() {
 
 TSubCursor::TSubCursor(int ox, int oy, SDL_Surface* img) : TActor(img), dx(ox), dy(oy) {}
 
-void TSubCursor::DrawImage() { dirty.Unite(BlitToDisplay(image, x, y)); }
+void TSubCursor::DrawImage() {
+    dirty.Unite(BlitToDisplay(image, x, y));
+}
 
 void TSubCursor::RestoreBackground() {
     if (!savedBackground) return;
@@ -76,10 +80,16 @@ TMouse::TMouse(SDL_Surface* img) : TSubCursor(0, 0, img) {
     WarpPointer(x, y);
 }
 
-TMouse::~TMouse() { delete subCursor; }
+TMouse::~TMouse() {
+    delete subCursor;
+}
 
-int TMouse::HotX() const { return x + (image ? image->w / 2 : 0) - 1; }
-int TMouse::HotY() const { return y + (image ? image->h / 2 : 0) - 1; }
+int TMouse::HotX() const {
+    return x + (image ? image->w / 2 : 0) - 1;
+}
+int TMouse::HotY() const {
+    return y + (image ? image->h / 2 : 0) - 1;
+}
 
 void TMouse::MoveTo(int nx, int ny) {
     x = nx;

@@ -9,10 +9,10 @@
 #include "gui/element.h"
 
 class TActor : public TElement {
-public:
+  public:
     explicit TActor(SDL_Surface* image);
     TActor(int x, int y, SDL_Surface* image);
-    ~TActor() override;  // frees the saved background (the image is the creator's)
+    ~TActor() override; // frees the saved background (the image is the creator's)
 
     virtual void SetImage(SDL_Surface* surface) { image = surface; }
     virtual void MoveTo(int nx, int ny) {
@@ -30,31 +30,31 @@ public:
     virtual void RestoreBackground();
     virtual void Animate() {}
 
-    int x = 0, y = 0;  // the image's top-left corner
+    int x = 0, y = 0; // the image's top-left corner
     int savedX = 0, savedY = 0;
     SDL_Surface* image = nullptr;
     SDL_Surface* savedBackground = nullptr;
 
-protected:
+  protected:
     void FreeBackground();
 };
 
 // An image that rides along with the pointer at an offset from its hot spot. It draws straight
 // onto the video surface and keeps its own rectangle for the display.
 class TSubCursor : public TActor {
-public:
+  public:
     TSubCursor(int dx, int dy, SDL_Surface* image);
 
     void DrawImage() override;
     void RestoreBackground() override;
 
     int dx = 0, dy = 0;
-    TRect dirty;  // what this image changed on the display since the last FlushActor
+    TRect dirty; // what this image changed on the display since the last FlushActor
 };
 
 // The program's own mouse pointer; its image's top-left pixel is the click point.
 class TMouse : public TSubCursor {
-public:
+  public:
     // Starts at the screen centre, where the system pointer is warped too.
     explicit TMouse(SDL_Surface* image);
     ~TMouse() override;

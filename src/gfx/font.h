@@ -17,10 +17,10 @@
 constexpr unsigned kRasterFontMagic = 0xF7B4;
 
 class TFont {
-public:
+  public:
     bool IsRaster() const { return ttf == nullptr; }
 
-    TTF_Font* ttf = nullptr;  // TrueType face, owned
+    TTF_Font* ttf = nullptr; // TrueType face, owned
 
     // Raster fonts: the bytes (not owned) and their header, checked when the font was made.
     const Uint8* data = nullptr;
@@ -30,9 +30,7 @@ public:
     int fixedWidth = 0, bytesPerRow = 0;
 
     // Whether the code has a glyph (others are dropped without advance).
-    bool Has(unsigned char code) const {
-        return code >= first && code < first + count;
-    }
+    bool Has(unsigned char code) const { return code >= first && code < first + count; }
     int GlyphWidth(unsigned char code) const;
     // The glyph's first row and the distance between its rows, in bytes.
     const Uint8* GlyphRows(unsigned char code, int& rowBytes) const;

@@ -10,14 +10,20 @@ Uint32 SurfacePixel(SDL_Surface* s, int x, int y) {
     const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
     Uint32 v = 0;
     switch (s->format->BytesPerPixel) {
-    case 1: v = p[x]; break;
-    case 2: v = reinterpret_cast<const Uint16*>(p)[x]; break;
+    case 1:
+        v = p[x];
+        break;
+    case 2:
+        v = reinterpret_cast<const Uint16*>(p)[x];
+        break;
     case 3: {
         const Uint8* q = p + x * 3;
         v = Uint32(q[0]) | Uint32(q[1]) << 8 | Uint32(q[2]) << 16;
         break;
     }
-    default: v = reinterpret_cast<const Uint32*>(p)[x]; break;
+    default:
+        v = reinterpret_cast<const Uint32*>(p)[x];
+        break;
     }
     SDL_UnlockSurface(s);
     return v;
@@ -29,10 +35,9 @@ SDL_Surface* TScreen::CreateSurface(int w, int h) {
     // The screen's own layout: copies of screen areas come back bit for bit, and blits
     // between the two need no conversion.
     const SDL_PixelFormat* f = surface->format;
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask,
-                                          f->Gmask, f->Bmask, f->Amask);
-    if (s && palettized && f->palette)
-        SDL_SetColors(s, f->palette->colors, 0, f->palette->ncolors);
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask,
+                                          f->Bmask, f->Amask);
+    if (s && palettized && f->palette) SDL_SetColors(s, f->palette->colors, 0, f->palette->ncolors);
     return s;
 }
 
@@ -76,11 +81,20 @@ void TScreen::PutImagePart(int sx, int sy, int w, int h, int x, int y, SDL_Surfa
 void TScreen::SetColorKey(SDL_Surface* image, Uint32 key) {
     if (!image || key == kNoColorKey) return;
     switch (key) {
-    case kKeyTopLeft: key = SurfacePixel(image, 0, 0); break;
-    case kKeyTopRight: key = SurfacePixel(image, image->w - 1, 0); break;
-    case kKeyBottomLeft: key = SurfacePixel(image, 0, image->h - 1); break;
-    case kKeyBottomRight: key = SurfacePixel(image, image->w - 1, image->h - 1); break;
-    default: break;
+    case kKeyTopLeft:
+        key = SurfacePixel(image, 0, 0);
+        break;
+    case kKeyTopRight:
+        key = SurfacePixel(image, image->w - 1, 0);
+        break;
+    case kKeyBottomLeft:
+        key = SurfacePixel(image, 0, image->h - 1);
+        break;
+    case kKeyBottomRight:
+        key = SurfacePixel(image, image->w - 1, image->h - 1);
+        break;
+    default:
+        break;
     }
     SDL_SetColorKey(image, SDL_SRCCOLORKEY | SDL_RLEACCEL, key);
 }

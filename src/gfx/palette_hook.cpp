@@ -9,8 +9,7 @@ PaletteHandler SetPaletteHandler(PaletteHandler handler) {
 }
 
 bool HandPalette(const SDL_Color* colors, int count) {
-    if (!paletteHandler)
-        return false;
+    if (!paletteHandler) return false;
     paletteHandler(colors, count);
     return true;
 }

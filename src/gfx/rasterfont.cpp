@@ -4,7 +4,9 @@
 
 namespace {
 
-unsigned Word(const Uint8* p) { return unsigned(p[0]) | unsigned(p[1]) << 8; }
+unsigned Word(const Uint8* p) {
+    return unsigned(p[0]) | unsigned(p[1]) << 8;
+}
 
 // Raster fonts come from pack files, which are outside input: every glyph must lie within
 // the bytes before the font is used.

@@ -79,19 +79,22 @@ void TScreen::SetClip(int x1, int y1, int x2, int y2) {
     SDL_SetClipRect(surface, &r);
 }
 
-void TScreen::ResetClip() { SetClip(bounds.x1, bounds.y1, bounds.x2, bounds.y2); }
+void TScreen::ResetClip() {
+    SetClip(bounds.x1, bounds.y1, bounds.x2, bounds.y2);
+}
 
 void TScreen::Push(const TRect& r) {
     // SDL refuses rectangles that reach outside the surface; the visible part is what counts.
-    TRect v = r.Intersect(TRect(-originX, -originY, surface->w - originX - 1,
-                                surface->h - originY - 1));
+    TRect v =
+        r.Intersect(TRect(-originX, -originY, surface->w - originX - 1, surface->h - originY - 1));
     if (v.Empty()) return;
-    SDL_UpdateRect(surface, v.x1 + originX, v.y1 + originY, Uint32(v.Width()),
-                   Uint32(v.Height()));
+    SDL_UpdateRect(surface, v.x1 + originX, v.y1 + originY, Uint32(v.Width()), Uint32(v.Height()));
     if (pushObserver) pushObserver(v);
 }
 
-void TScreen::UpdateRect(int x1, int y1, int x2, int y2) { Push(TRect(x1, y1, x2, y2)); }
+void TScreen::UpdateRect(int x1, int y1, int x2, int y2) {
+    Push(TRect(x1, y1, x2, y2));
+}
 
 void TScreen::Flush() {
     if (dirty.Empty()) return;
@@ -168,10 +171,12 @@ void TScreen::Span(int xa, int xb, int y, Uint32 pixel) {
         Uint16* p = reinterpret_cast<Uint16*>(static_cast<Uint8*>(surface->pixels) +
                                               (y + originY) * surface->pitch) +
                     originX;
-        for (int x = xa; x <= xb; ++x) p[x] = Uint16(pixel);
+        for (int x = xa; x <= xb; ++x)
+            p[x] = Uint16(pixel);
         return;
     }
-    for (int x = xa; x <= xb; ++x) Plot(x, y, pixel);
+    for (int x = xa; x <= xb; ++x)
+        Plot(x, y, pixel);
 }
 
 void TScreen::FillClipped(const TRect& r, Uint32 pixel) {
@@ -182,7 +187,8 @@ void TScreen::FillClipped(const TRect& r, Uint32 pixel) {
     s.h = Uint16(r.Height());
     if (locked) {
         // Inside a pixel operation SDL may not fill; write the rows ourselves.
-        for (int y = r.y1; y <= r.y2; ++y) Span(r.x1, r.x2, y, pixel);
+        for (int y = r.y1; y <= r.y2; ++y)
+            Span(r.x1, r.x2, y, pixel);
         return;
     }
     SDL_FillRect(surface, &s, pixel);
@@ -249,8 +255,7 @@ void TScreen::Rect(int x1, int y1, int x2, int y2) {
     Line(x2, y1, x2, y2);
 }
 
-void TScreen::HorizontalGradient(int x1, int y1, int x2, int y2, Uint32 a, Uint32 b,
-                                 int steps) {
+void TScreen::HorizontalGradient(int x1, int y1, int x2, int y2, Uint32 a, Uint32 b, int steps) {
     if (steps <= 0) return;
     Uint8 ra, ga, ba, rb, gb, bb;
     SDL_GetRGB(a, surface->format, &ra, &ga, &ba);

@@ -26,7 +26,7 @@ enum { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
 enum { kAlignBottom = 0, kAlignMiddle = 1, kAlignTop = 2 };
 
 class TScreen {
-public:
+  public:
     // Sets the video mode; a full-screen mode that fails is retried once in a window. A mode
     // that cannot be set at all is fatal. Starts the TrueType library.
     TScreen(int width, int height, int depth, Uint32 videoFlags);
@@ -34,20 +34,20 @@ public:
     TScreen(const TScreen&) = delete;
     TScreen& operator=(const TScreen&) = delete;
 
-    Uint32 pen = 0;  // current colour as a pixel value
+    Uint32 pen = 0; // current colour as a pixel value
     int width, height;
-    TFont* font = nullptr;  // current font of the text functions
+    TFont* font = nullptr; // current font of the text functions
     Uint8 textAlignH = 0, textAlignV = 0;
     bool palettized;
-    int originX, originY;  // the logical screen's offset inside the surface
+    int originX, originY; // the logical screen's offset inside the surface
     SDL_Surface* surface;
-    TRect dirty;   // everything drawn since the last Flush
-    TRect bounds;  // 0, 0, width − 1, height − 1
+    TRect dirty;  // everything drawn since the last Flush
+    TRect bounds; // 0, 0, width − 1, height − 1
     TRect clip;
     int locked = 0;
 
     // --- colours, clip, display ---
-    void SetPalette(const SDL_Color* colors);  // 256 entries; matters on 8-bit screens only
+    void SetPalette(const SDL_Color* colors); // 256 entries; matters on 8-bit screens only
     // Colour numbers 1..31 are the standard colours; anything else is a pixel value.
     Uint32 MapColor(Uint32 number) const;
     void SetPen(Uint32 number) { pen = MapColor(number); }
@@ -114,9 +114,9 @@ public:
     // A horizontal span in the pen, the surface being locked; no dirty marking.
     void Span(int xa, int xb, int y, Uint32 pixel);
 
-private:
+  private:
     void Push(const TRect& r);
-    void FillClipped(const TRect& r, Uint32 pixel);  // r already inside the clip
+    void FillClipped(const TRect& r, Uint32 pixel); // r already inside the clip
     void StraightLine(int x1, int y1, int x2, int y2, Uint32 pixel);
     void QuarterArc(int cx, int cy, int rx, int ry, int sx, int sy, bool filled);
     void EllipsePoints(int cx, int cy, int rx, int ry, bool filled);
@@ -128,8 +128,12 @@ inline void TScreen::Plot(int x, int y, Uint32 pixel) {
     Uint8* row = static_cast<Uint8*>(surface->pixels) + (y + originY) * surface->pitch;
     int px = x + originX;
     switch (surface->format->BytesPerPixel) {
-    case 1: row[px] = Uint8(pixel); break;
-    case 2: reinterpret_cast<Uint16*>(row)[px] = Uint16(pixel); break;
+    case 1:
+        row[px] = Uint8(pixel);
+        break;
+    case 2:
+        reinterpret_cast<Uint16*>(row)[px] = Uint16(pixel);
+        break;
     case 3: {
         Uint8* p = row + px * 3;
         const SDL_PixelFormat* f = surface->format;
@@ -138,7 +142,9 @@ inline void TScreen::Plot(int x, int y, Uint32 pixel) {
         p[f->Bshift / 8] = Uint8(pixel >> f->Bshift);
         break;
     }
-    default: reinterpret_cast<Uint32*>(row)[px] = pixel; break;
+    default:
+        reinterpret_cast<Uint32*>(row)[px] = pixel;
+        break;
     }
 }
 

@@ -10,8 +10,7 @@ namespace {
 // Walks the outline of one quadrant of an ellipse with the integer midpoint method and calls
 // visit(x, y) for every step (x from 0 outwards, y from ry down to 0). Points repeat when a
 // step changes only one coordinate. 64-bit sums keep large radii exact.
-template <typename Visit>
-void WalkEllipse(int rx, int ry, Visit visit) {
+template <typename Visit> void WalkEllipse(int rx, int ry, Visit visit) {
     const long long a2 = (long long)rx * rx, b2 = (long long)ry * ry;
     long long x = 0, y = ry;
     long long d = a2 / 4 + b2 - a2 * ry;
@@ -59,7 +58,8 @@ void TScreen::EllipsePoints(int cx, int cy, int rx, int ry, bool filled) {
     auto drawRow = [&]() {
         if (rowX < 0) return;
         if (rowX == 0) {
-            for (int yy = cy - rowY; yy <= cy + rowY; ++yy) Plot(cx, yy, pen);
+            for (int yy = cy - rowY; yy <= cy + rowY; ++yy)
+                Plot(cx, yy, pen);
         } else {
             Span(cx - rowX, cx + rowX, cy + rowY, pen);
             Span(cx - rowX, cx + rowX, cy - rowY, pen);
@@ -88,7 +88,9 @@ void TScreen::EllipsePoints(int cx, int cy, int rx, int ry, bool filled) {
     if (lx <= hx) AddDirty(lx, ly, hx, hy);
 }
 
-void TScreen::Ellipse(int cx, int cy, int rx, int ry) { EllipsePoints(cx, cy, rx, ry, false); }
+void TScreen::Ellipse(int cx, int cy, int rx, int ry) {
+    EllipsePoints(cx, cy, rx, ry, false);
+}
 
 void TScreen::FillEllipse(int cx, int cy, int rx, int ry) {
     EllipsePoints(cx, cy, rx, ry, true);
@@ -191,9 +193,9 @@ void TScreen::FillQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, i
 
 namespace {
 struct PolyEdge {
-    int yLow, yHigh;  // yLow < yHigh; the edge covers rows yLow .. yHigh − 1
-    float x;          // x at the current row (starts at yLow)
-    float slope;      // dx / dy
+    int yLow, yHigh; // yLow < yHigh; the edge covers rows yLow .. yHigh − 1
+    float x;         // x at the current row (starts at yLow)
+    float slope;     // dx / dy
 };
 } // namespace
 
@@ -206,7 +208,7 @@ void TScreen::FillPolygon(int count, const int* xs, const int* ys) {
         const int j = (i + 1) % count;
         yMin = std::min(yMin, ys[i]);
         yMax = std::max(yMax, ys[i]);
-        if (ys[i] == ys[j]) continue;  // horizontal edges add nothing to a scan line
+        if (ys[i] == ys[j]) continue; // horizontal edges add nothing to a scan line
         const bool up = ys[i] < ys[j];
         const int xl = up ? xs[i] : xs[j], yl = up ? ys[i] : ys[j];
         const int xh = up ? xs[j] : xs[i], yh = up ? ys[j] : ys[i];
@@ -221,7 +223,8 @@ void TScreen::FillPolygon(int count, const int* xs, const int* ys) {
     yMax = std::min(yMax, clip.y2 + 1);
     std::vector<PolyEdge> active;
     size_t next = 0;
-    while (next < table.size() && table[next].yLow <= yMin) active.push_back(table[next++]);
+    while (next < table.size() && table[next].yLow <= yMin)
+        active.push_back(table[next++]);
     bool took = Lock();
     if (!locked) return;
     TRect drawn;
@@ -237,8 +240,10 @@ void TScreen::FillPolygon(int count, const int* xs, const int* ys) {
         active.erase(std::remove_if(active.begin(), active.end(),
                                     [y](const PolyEdge& e) { return e.yHigh == y + 1; }),
                      active.end());
-        for (PolyEdge& e : active) e.x += e.slope;
-        while (next < table.size() && table[next].yLow <= y + 1) active.push_back(table[next++]);
+        for (PolyEdge& e : active)
+            e.x += e.slope;
+        while (next < table.size() && table[next].yLow <= y + 1)
+            active.push_back(table[next++]);
     }
     Unlock(took);
     if (!drawn.Empty()) AddDirty(drawn.x1, drawn.y1, drawn.x2, drawn.y2);

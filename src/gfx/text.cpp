@@ -18,9 +18,13 @@ void Align(const TScreen& s, int w, int h, int& x, int& y) {
 
 } // namespace
 
-int TScreen::TextWidth(const char* text) const { return ::TextWidth(font, text); }
+int TScreen::TextWidth(const char* text) const {
+    return ::TextWidth(font, text);
+}
 
-int TScreen::LineSkip() const { return ::LineSkip(font); }
+int TScreen::LineSkip() const {
+    return ::LineSkip(font);
+}
 
 void TScreen::DrawText(int x, int y, const char* text) {
     if (!font || !text || !*text) return;

@@ -30,7 +30,8 @@ void LineIn(Uint32 pixel, int x1, int y1, int x2, int y2) {
 void FillQuarter(int cx, int cy, int r, int sx, int sy, Uint32 pixel) {
     for (int dy = 0; dy <= r; ++dy) {
         int dx = 0;
-        while ((dx + 1) * (dx + 1) + dy * dy <= r * r + r) ++dx;
+        while ((dx + 1) * (dx + 1) + dy * dy <= r * r + r)
+            ++dx;
         const int y = cy + sy * dy;
         if (sx < 0)
             FillPixels(cx - dx, y, cx, y, pixel);

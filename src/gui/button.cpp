@@ -24,9 +24,8 @@ void TButton::HandleEvent(TEvent& ev) {
 
     // Keys: Enter on the focused button, or the hotkey, sinks the button while down and
     // presses it when released.
-    const bool keyMatch =
-        (ev.keyKind != 0) &&
-        ((Focused() && ev.keyChar == 13) || (hotkey != 0 && IsHotkey(ev, hotkey)));
+    const bool keyMatch = (ev.keyKind != 0) && ((Focused() && ev.keyChar == 13) ||
+                                                (hotkey != 0 && IsHotkey(ev, hotkey)));
     const bool keyDown =
         (ev.keyKind & kKeyPressed) || ((options & boAutoRepeat) && (ev.keyKind & kKeyRepeat));
     if (keyMatch && keyDown) {
@@ -50,8 +49,8 @@ void TButton::HandleEvent(TEvent& ev) {
     // back while the button that was pressed here is still held sinks it again.
     const int m = ev.mouseFlags;
     if (m & kMouseLeftReleased) {
-        const bool fire = mouseDownHere_ && Focused() && (state & vsPressedDeep) &&
-                          (state & vsPointerOver);
+        const bool fire =
+            mouseDownHere_ && Focused() && (state & vsPressedDeep) && (state & vsPointerOver);
         mouseDownHere_ = false;
         if (state & vsPressedDeep) SetState(vsPressedDeep, false);
         if (fire) {
@@ -118,7 +117,9 @@ void ButtonFrame(const TView* v) {
 
 } // namespace
 
-void TTextButton::DrawFrame() { ButtonFrame(this); }
+void TTextButton::DrawFrame() {
+    ButtonFrame(this);
+}
 
 // --- pictures ---
 
@@ -136,7 +137,8 @@ void DrawDither(int x1, int y1, int x2, int y2) {
     bool took = theScreen->Lock();
     if (!theScreen->locked) return;
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1 + ((x1 + y + 1) & 1); x <= x2; x += 2) theScreen->Plot(x, y, black);
+        for (int x = x1 + ((x1 + y + 1) & 1); x <= x2; x += 2)
+            theScreen->Plot(x, y, black);
     theScreen->Unlock(took);
     theScreen->AddDirty(x1, y1, x2, y2);
 }
@@ -152,8 +154,8 @@ TImageButton::TImageButton(int ax1, int ay1, int ax2, int ay2, TJoinFile* pack, 
     KeyByFirstPixel(image, opts);
 }
 
-TImageButton::TImageButton(int ax1, int ay1, int ax2, int ay2, SDL_Surface* img, int hk,
-                           int cmd, Uint32 opts)
+TImageButton::TImageButton(int ax1, int ay1, int ax2, int ay2, SDL_Surface* img, int hk, int cmd,
+                           Uint32 opts)
     : TButton(ax1, ay1, ax2, ay2, hk, cmd, opts), image(img) {
     kind = 6;
     KeyByFirstPixel(image, opts);
@@ -171,7 +173,9 @@ void TImageButton::DrawBackground() {
         DrawDither(x1 + bevelWidth, y1 + bevelWidth, x2 - bevelWidth, y2 - bevelWidth);
 }
 
-void TImageButton::DrawFrame() { ButtonFrame(this); }
+void TImageButton::DrawFrame() {
+    ButtonFrame(this);
+}
 
 // --- TImage4Button ---
 

@@ -11,15 +11,15 @@ class TJoinFile;
 
 // Button options.
 enum : Uint32 {
-    boCentered = 0x1,       // text buttons: caption centred
-    boAutoRepeat = 0x400,   // presses again on every auto-repeat tick while held
-    boNoBevel = 0x4000,     // image buttons: no bevel, never greyed
-    boNoColorKey = 0x8000,  // images: no colour key
-    boNoDither = 0x10000,   // image buttons: not greyed out when inactive or disabled
+    boCentered = 0x1,      // text buttons: caption centred
+    boAutoRepeat = 0x400,  // presses again on every auto-repeat tick while held
+    boNoBevel = 0x4000,    // image buttons: no bevel, never greyed
+    boNoColorKey = 0x8000, // images: no colour key
+    boNoDither = 0x10000,  // image buttons: not greyed out when inactive or disabled
 };
 
 class TButton : public TView {
-public:
+  public:
     TButton(int x1, int y1, int x2, int y2, int hotkey, int command, Uint32 options);
 
     void Press() override;
@@ -28,12 +28,12 @@ public:
     int hotkey;
     int command;
 
-private:
-    bool mouseDownHere_ = false;  // the left press that is still held started on this button
+  private:
+    bool mouseDownHere_ = false; // the left press that is still held started on this button
 };
 
 class TTextButton : public TButton {
-public:
+  public:
     // hotkey −1 takes the hotkey from the caption.
     TTextButton(int x1, int y1, int x2, int y2, const char* caption, int hotkey, int command,
                 Uint32 options);
@@ -46,13 +46,13 @@ public:
 
 // A text button without focus frame.
 class TDoneButton : public TTextButton {
-public:
+  public:
     using TTextButton::TTextButton;
     void DrawFrame() override {}
 };
 
 class TImageButton : public TButton {
-public:
+  public:
     // The picture (bookmark, index) of the pack (the main pack when null), owned.
     TImageButton(int x1, int y1, int x2, int y2, TJoinFile* pack, int bookmark, int index,
                  int hotkey, int command, Uint32 options);
@@ -69,11 +69,10 @@ public:
 };
 
 class TImage4Button : public TImageButton {
-public:
+  public:
     // Pack pictures by index; an index below 0 leaves that picture out.
     TImage4Button(int x1, int y1, int x2, int y2, TJoinFile* pack, int bookmark, int normal,
-                  int pressed, int focused, int disabled, int hotkey, int command,
-                  Uint32 options);
+                  int pressed, int focused, int disabled, int hotkey, int command, Uint32 options);
     // A caller's pictures (null leaves one out), not owned.
     TImage4Button(int x1, int y1, int x2, int y2, SDL_Surface* normal, SDL_Surface* pressed,
                   SDL_Surface* focused, SDL_Surface* disabled, int hotkey, int command,
@@ -91,7 +90,7 @@ public:
 
 // The round button with a cross that closes a dialog.
 class TCloseButton : public TButton {
-public:
+  public:
     TCloseButton(int x1, int y1, int x2, int y2, int hotkey, int command, Uint32 options);
 
     void DrawBackground() override;

@@ -22,8 +22,8 @@ TRect TColorSelector::CellRect(int n) const {
     const int gw = (x2 - bevelWidth - kMargin) - gx1 + 1;
     const int gh = (y2 - bevelWidth - kMargin) - gy1 + 1;
     const int c = n % kColumns, r = n / kColumns;
-    return TRect(gx1 + c * gw / kColumns, gy1 + r * gh / kRows,
-                 gx1 + (c + 1) * gw / kColumns - 1, gy1 + (r + 1) * gh / kRows - 1);
+    return TRect(gx1 + c * gw / kColumns, gy1 + r * gh / kRows, gx1 + (c + 1) * gw / kColumns - 1,
+                 gy1 + (r + 1) * gh / kRows - 1);
 }
 
 int TColorSelector::ColorAt(int x, int y) const {
@@ -69,11 +69,20 @@ void TColorSelector::HandleEvent(TEvent& ev) {
     const int c = *result % kColumns, r = *result / kColumns;
     int n = -1;
     switch (ev.keyChar) {
-    case SDLK_LEFT: n = c > 0 ? *result - 1 : *result; break;
-    case SDLK_RIGHT: n = c < kColumns - 1 ? *result + 1 : *result; break;
-    case SDLK_UP: n = r > 0 ? *result - kColumns : *result; break;
-    case SDLK_DOWN: n = r < kRows - 1 ? *result + kColumns : *result; break;
-    default: return;
+    case SDLK_LEFT:
+        n = c > 0 ? *result - 1 : *result;
+        break;
+    case SDLK_RIGHT:
+        n = c < kColumns - 1 ? *result + 1 : *result;
+        break;
+    case SDLK_UP:
+        n = r > 0 ? *result - kColumns : *result;
+        break;
+    case SDLK_DOWN:
+        n = r < kRows - 1 ? *result + kColumns : *result;
+        break;
+    default:
+        return;
     }
     ClearKey(ev);
     Choose(n);

@@ -4,7 +4,7 @@
 #include "gui/view.h"
 
 class TColorSelector : public TView {
-public:
+  public:
     TColorSelector(int x1, int y1, int x2, int y2, Uint32 options, int* result);
 
     void DrawBackground() override;

@@ -10,7 +10,9 @@ void SetDevicePointerHooks(TPointerModeGetter get, TPointerModeSetter set) {
     setter = set;
 }
 
-bool DevicePointerMode() { return getter ? getter() : false; }
+bool DevicePointerMode() {
+    return getter ? getter() : false;
+}
 
 void ChangeDevicePointerMode(bool on) {
     if (setter) setter(on);

@@ -43,7 +43,7 @@ void TDialog::OpenSubDialog(TDialog* dialog) {
     if (context)
         context->OpenDialog(dialog);
     else
-        delete dialog;  // nobody would own it
+        delete dialog; // nobody would own it
 }
 
 void TDialog::Show() {

@@ -29,7 +29,7 @@ enum : int {
 };
 
 class TDialog : public TGroup {
-public:
+  public:
     TDialog(int x1, int y1, int x2, int y2, Uint32 options);
     // Deletes the dialog above first, then puts the saved screen back.
     ~TDialog() override;
@@ -49,5 +49,5 @@ public:
     bool savedDevicePointer = false;
     TCloseButton* closeButton = nullptr;
     TDialog* below = nullptr;
-    TDialog* above = nullptr;  // owned
+    TDialog* above = nullptr; // owned
 };

@@ -5,7 +5,7 @@
 #include "gui/element.h"
 
 class dstring : public TElement {
-public:
+  public:
     // A copy of text becomes the data; null gives an element without data.
     explicit dstring(const char* text = nullptr);
     // Replaces the data with a copy of text (null: no data).
@@ -15,7 +15,7 @@ public:
 };
 
 class TStringList : public TList {
-public:
+  public:
     // Compares the texts of two dstrings ignoring case; 0 when either is missing.
     int Compare(TElement* a, TElement* b) override;
 

@@ -3,8 +3,7 @@
 #include <cstdlib>
 
 TElement::~TElement() {
-    if (owner)
-        owner->Unlink(this);
+    if (owner) owner->Unlink(this);
     free(data);
 }
 
@@ -12,11 +11,9 @@ unsigned char* TElement::SetDataSize(int n) {
     free(data);
     data = nullptr;
     dataSize = 0;
-    if (n <= 0)
-        return nullptr;
+    if (n <= 0) return nullptr;
     data = static_cast<unsigned char*>(malloc(static_cast<size_t>(n)));
-    if (data)
-        dataSize = n;
+    if (data) dataSize = n;
     return data;
 }
 
@@ -26,15 +23,20 @@ void TElement::FreeData() {
     dataSize = 0;
 }
 
-TList::~TList() { DeleteAll(); }
+TList::~TList() {
+    DeleteAll();
+}
 
-int TList::Compare(TElement*, TElement*) { return 0; }
+int TList::Compare(TElement*, TElement*) {
+    return 0;
+}
 
-int TList::Matches(TElement*, void*) { return 0; }
+int TList::Matches(TElement*, void*) {
+    return 0;
+}
 
 void TList::Append(TElement* e) {
-    if (!e || e->owner || e == this)
-        return;
+    if (!e || e->owner || e == this) return;
     e->owner = this;
     e->prev = last;
     e->next = nullptr;
@@ -47,8 +49,7 @@ void TList::Append(TElement* e) {
 }
 
 void TList::InsertAfter(TElement* ref, TElement* e) {
-    if (!ref || !e || ref->owner != this || e->owner || e == this)
-        return;
+    if (!ref || !e || ref->owner != this || e->owner || e == this) return;
     e->owner = this;
     e->prev = ref;
     e->next = ref->next;
@@ -61,8 +62,7 @@ void TList::InsertAfter(TElement* ref, TElement* e) {
 }
 
 TElement* TList::At(int index) const {
-    if (index < 0 || index >= count)
-        return nullptr;
+    if (index < 0 || index >= count) return nullptr;
     TElement* e = first;
     while (index-- > 0 && e)
         e = e->next;
@@ -70,12 +70,10 @@ TElement* TList::At(int index) const {
 }
 
 int TList::IndexOf(const TElement* e) const {
-    if (!e || e->owner != this)
-        return -1;
+    if (!e || e->owner != this) return -1;
     int i = 0;
     for (TElement* p = first; p; p = p->next, ++i)
-        if (p == e)
-            return i;
+        if (p == e) return i;
     return -1;
 }
 
@@ -94,13 +92,14 @@ void TList::Unlink(TElement* e) {
 }
 
 void TList::Delete(TElement* e) {
-    if (!e || e->owner != this)
-        return;
+    if (!e || e->owner != this) return;
     Unlink(e);
     delete e;
 }
 
-void TList::DeleteAt(int index) { Delete(At(index)); }
+void TList::DeleteAt(int index) {
+    Delete(At(index));
+}
 
 void TList::DeleteAll() {
     while (first)
@@ -108,21 +107,18 @@ void TList::DeleteAll() {
 }
 
 TElement* TList::FirstThat(TestFunc test, void* arg) {
-    if (!test)
-        return nullptr;
+    if (!test) return nullptr;
     int i = 0;
     for (TElement* e = first; e;) {
         TElement* following = e->next;
-        if (test(this, e, i++, arg))
-            return e;
+        if (test(this, e, i++, arg)) return e;
         e = following;
     }
     return nullptr;
 }
 
 void TList::ForEach(ActionFunc action, void* arg) {
-    if (!action)
-        return;
+    if (!action) return;
     int i = 0;
     for (TElement* e = first; e;) {
         TElement* following = e->next;
@@ -132,20 +128,18 @@ void TList::ForEach(ActionFunc action, void* arg) {
 }
 
 void TList::MoveToFront(TElement* e) {
-    if (!e || e->owner != this || e == first)
-        return;
+    if (!e || e->owner != this || e == first) return;
     Unlink(e);
     e->owner = this;
     e->prev = nullptr;
     e->next = first;
-    first->prev = e;  // the list still holds at least one element besides e
+    first->prev = e; // the list still holds at least one element besides e
     first = e;
     ++count;
 }
 
 void TList::MoveToBack(TElement* e) {
-    if (!e || e->owner != this || e == last)
-        return;
+    if (!e || e->owner != this || e == last) return;
     Unlink(e);
     Append(e);
 }

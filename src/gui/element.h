@@ -6,12 +6,12 @@
 class TList;
 
 class TElement {
-public:
-    TList* owner = nullptr;         // list the element is in; null before it is appended
-    TElement* prev = nullptr;       // previous element in the owner, null for the first
-    TElement* next = nullptr;       // next element, null for the last
-    unsigned char* data = nullptr;  // owned payload allocated with malloc; null when none
-    int dataSize = 0;               // size of data in bytes
+  public:
+    TList* owner = nullptr;        // list the element is in; null before it is appended
+    TElement* prev = nullptr;      // previous element in the owner, null for the first
+    TElement* next = nullptr;      // next element, null for the last
+    unsigned char* data = nullptr; // owned payload allocated with malloc; null when none
+    int dataSize = 0;              // size of data in bytes
 
     TElement() = default;
     TElement(const TElement&) = delete;
@@ -28,7 +28,7 @@ public:
 };
 
 class TList : public TElement {
-public:
+  public:
     // Walk callbacks: (list, element, index of the element in the walk, caller's argument).
     typedef bool (*TestFunc)(TList* list, TElement* e, int index, void* arg);
     typedef void (*ActionFunc)(TList* list, TElement* e, int index, void* arg);
@@ -66,7 +66,7 @@ public:
     void MoveToFront(TElement* e);
     void MoveToBack(TElement* e);
 
-private:
+  private:
     friend class TElement;
     // Takes e out of the links without deleting it (only the element itself and Delete use it).
     void Unlink(TElement* e);

@@ -28,7 +28,8 @@ void TGroup::SetCurrent(TView* view) {
 void TGroup::Draw() {
     if (DrawLocked() || !(state & vsVisible)) return;
     TView::Draw();
-    for (TView* v = FirstChild(); v; v = NextOf(v)) v->Draw();
+    for (TView* v = FirstChild(); v; v = NextOf(v))
+        v->Draw();
 }
 
 void TGroup::SetState(Uint32 bits, bool on) {
@@ -52,22 +53,25 @@ void TGroup::HandleEvent(TEvent& ev) {
     if (cur && (cur->state & vsVisible)) cur->HandleEvent(ev);
     const Uint32 need = vsActive | vsEnabled | vsVisible;
     for (TView* v = FirstChild(); v;) {
-        TView* next = NextOf(v);  // read first: a handler may not outlive its own call
+        TView* next = NextOf(v); // read first: a handler may not outlive its own call
         if (v != cur && v->Has(need) && !v->Focused()) v->HandleEvent(ev);
         v = next;
     }
 }
 
 void TGroup::Show() {
-    for (TView* v = FirstChild(); v; v = NextOf(v)) v->Show();
+    for (TView* v = FirstChild(); v; v = NextOf(v))
+        v->Show();
 }
 
 void TGroup::Hide() {
-    for (TView* v = FirstChild(); v; v = NextOf(v)) v->Hide();
+    for (TView* v = FirstChild(); v; v = NextOf(v))
+        v->Hide();
 }
 
 void TGroup::Idle() {
-    for (TView* v = FirstChild(); v; v = NextOf(v)) v->Idle();
+    for (TView* v = FirstChild(); v; v = NextOf(v))
+        v->Idle();
 }
 
 // Past the last focusable child the focus wraps (focusWraps) to the first child that can

@@ -7,13 +7,13 @@ class TGroup;
 
 // The children list of a group; it knows its group so that a child can find it.
 class TViewList : public TList {
-public:
+  public:
     explicit TViewList(TGroup* g) : group(g) {}
     TGroup* group;
 };
 
 class TGroup : public TView {
-public:
+  public:
     TGroup(int x1, int y1, int x2, int y2, Uint32 options);
     ~TGroup() override;
 

@@ -41,8 +41,7 @@ void DrawHotkeyText(const TView* view, int x, int y, const char* caption) {
     theScreen->textAlignH = kAlignLeft;
     const Uint32 pen = theScreen->pen;
     Uint32 hotPen = pen;
-    if (view && (view->state & vsEnabled))
-        hotPen = UIColor((view->state & vsActive) ? 10 : 11);
+    if (view && (view->state & vsEnabled)) hotPen = UIColor((view->state & vsActive) ? 10 : 11);
     // The top of the text line, for the underline of the hotkey letters.
     const int h = theScreen->LineSkip();
     int top = y;

@@ -6,7 +6,7 @@
 #include "gui/view.h"
 
 class TImage : public TView {
-public:
+  public:
     // Loads picture (bookmark, index) of the main pack and owns it. Options as for image
     // buttons: boNoBevel, boNoColorKey, boNoDither.
     TImage(int x1, int y1, int x2, int y2, Uint32 options, int bookmark, int index);

@@ -8,14 +8,20 @@
 
 namespace {
 
-bool Printable(int c) { return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFF); }
+bool Printable(int c) {
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFF);
+}
 // Latin-1 letters: A–Z, a–z and the accented letters (× and ÷ are not letters).
-bool IsUpper(int c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
-bool IsLower(int c) { return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7); }
+bool IsUpper(int c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+bool IsLower(int c) {
+    return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+}
 int ToUpper(int c) {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    return c;  // ß and ÿ have no upper case of their own in Latin-1
+    return c; // ß and ÿ have no upper case of their own in Latin-1
 }
 
 } // namespace
@@ -30,7 +36,9 @@ TInputLine::TInputLine(int ax1, int ay1, int ax2, int ay2, Uint32 opts, char* bu
     if (buffer && int(std::strlen(buffer)) > maxLength) buffer[maxLength] = 0;
 }
 
-int TInputLine::Length() const { return buffer ? int(std::strlen(buffer)) : 0; }
+int TInputLine::Length() const {
+    return buffer ? int(std::strlen(buffer)) : 0;
+}
 
 int TInputLine::FilterChar(int c) {
     if (!Printable(c)) return 0;
@@ -41,15 +49,21 @@ int TInputLine::FilterChar(int c) {
     if (IsUpper(c)) return (filter & ifUpper) ? c : 0;
     if (c >= '0' && c <= '9') return (filter & ifDigits) ? c : 0;
     switch (c) {
-    case '_': return (filter & ifUnderscore) ? c : 0;
-    case ' ': return (filter & ifBlank) ? c : 0;
-    case ',': return (filter & ifComma) ? c : 0;
+    case '_':
+        return (filter & ifUnderscore) ? c : 0;
+    case ' ':
+        return (filter & ifBlank) ? c : 0;
+    case ',':
+        return (filter & ifComma) ? c : 0;
     case '\'':
         if (!(filter & ifApostrophe)) return 0;
         return (filter & ifApostropheToGrave) ? '`' : c;
-    case '`': return (filter & ifGrave) ? c : 0;
-    case '-': return (filter & ifMinus) ? c : 0;
-    default: return (filter & ifOther) ? c : 0;
+    case '`':
+        return (filter & ifGrave) ? c : 0;
+    case '-':
+        return (filter & ifMinus) ? c : 0;
+    default:
+        return (filter & ifOther) ? c : 0;
     }
 }
 
@@ -149,8 +163,12 @@ void TInputLine::HandleEvent(TEvent& ev) {
     case SDLK_LEFT:
         if (cursor > 0) --cursor;
         break;
-    case SDLK_HOME: cursor = 0; break;
-    case SDLK_END: cursor = len; break;
+    case SDLK_HOME:
+        cursor = 0;
+        break;
+    case SDLK_END:
+        cursor = len;
+        break;
     case SDLK_BACKSPACE:
         if (cursor > 0) {
             std::memmove(buffer + cursor - 1, buffer + cursor, size_t(len - cursor + 1));
@@ -160,13 +178,16 @@ void TInputLine::HandleEvent(TEvent& ev) {
     case SDLK_DELETE:
         if (cursor < len) std::memmove(buffer + cursor, buffer + cursor + 1, size_t(len - cursor));
         break;
-    case SDLK_INSERT: options ^= ioOverwrite; break;
+    case SDLK_INSERT:
+        options ^= ioOverwrite;
+        break;
     case 13:
         ClearKey(ev);
         Press();
         Draw();
         return;
-    default: return;  // not ours: other views may use it
+    default:
+        return; // not ours: other views may use it
     }
     ClearKey(ev);
     Draw();

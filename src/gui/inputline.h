@@ -6,25 +6,25 @@
 
 // Filter flags.
 enum : Uint32 {
-    ifUpper = 0x1,          // upper-case letters
-    ifLower = 0x2,          // lower-case letters (when ifToUpper is clear)
+    ifUpper = 0x1, // upper-case letters
+    ifLower = 0x2, // lower-case letters (when ifToUpper is clear)
     ifDigits = 0x4,
     ifUnderscore = 0x8,
     ifBlank = 0x10,
-    ifOther = 0x20,         // every other printable character
-    ifToUpper = 0x40,       // lower-case letters become upper case and are accepted
+    ifOther = 0x20,   // every other printable character
+    ifToUpper = 0x40, // lower-case letters become upper case and are accepted
     ifComma = 0x80,
     ifApostrophe = 0x100,
-    ifGrave = 0x200,        // '`'
+    ifGrave = 0x200, // '`'
     ifApostropheToGrave = 0x400,
     ifMinus = 0x800,
 };
 
-enum : Uint32 { ioOverwrite = 0x2000 };  // option bit toggled by Insert
+enum : Uint32 { ioOverwrite = 0x2000 }; // option bit toggled by Insert
 enum { cmInputEnter = 10 };
 
 class TInputLine : public TView {
-public:
+  public:
     // buffer holds at least maxLength + 1 bytes and a zero-terminated text.
     TInputLine(int x1, int y1, int x2, int y2, Uint32 options, char* buffer, int maxLength,
                Uint32 filter);
@@ -48,8 +48,8 @@ public:
     Uint32 filter;
     TView* linked = nullptr;
 
-private:
+  private:
     // Moves firstVisible so that the cursor box fits into the field.
     void ScrollToCursor();
-    int VisibleWidth(int from, int to);  // width of characters [from, to) as displayed
+    int VisibleWidth(int from, int to); // width of characters [from, to) as displayed
 };

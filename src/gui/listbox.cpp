@@ -8,8 +8,7 @@
 #include "gui/dstring.h"
 #include "gui/scrollbar.h"
 
-TListBox::TListBox(int ax1, int ay1, int ax2, int ay2, Uint32 opts, TStringList* list,
-                   int* res)
+TListBox::TListBox(int ax1, int ay1, int ax2, int ay2, Uint32 opts, TStringList* list, int* res)
     : TGroup(ax1, ay1, ax2, ay2, opts), strings(list), result(res) {
     kind = 18;
     state |= vsPressed | vsDarkFace;
@@ -18,8 +17,7 @@ TListBox::TListBox(int ax1, int ay1, int ax2, int ay2, Uint32 opts, TStringList*
     visibleRows = std::max(1, (y2 - y1 + 1 - 5) / rowHeight);
     if (!(opts & lbKeepHeight)) y2 = y1 + 5 + visibleRows * rowHeight;
     const int bar = ScreenWidth() / 32;
-    scrollBar = new TScrollBar(x2 - bar + 1, y1, x2, y2, 0, &firstVisible, 0, 0, 1,
-                               visibleRows);
+    scrollBar = new TScrollBar(x2 - bar + 1, y1, x2, y2, 0, &firstVisible, 0, 0, 1, visibleRows);
     scrollBar->state &= ~vsFramed;
     scrollBar->listBox = this;
     listArea = TRect(x1, y1, x2 - bar, y2);
@@ -28,7 +26,9 @@ TListBox::TListBox(int ax1, int ay1, int ax2, int ay2, Uint32 opts, TStringList*
     if (result) *result = std::clamp(*result, 0, Count());
 }
 
-int TListBox::Count() const { return strings ? strings->count : 0; }
+int TListBox::Count() const {
+    return strings ? strings->count : 0;
+}
 
 TRect TListBox::RowRect(int row) const {
     const int top = listArea.y1 + 3 + row * rowHeight;
@@ -67,7 +67,8 @@ void TListBox::DrawBackground() {
         const TRect r = RowRect(row);
         FillPixels(r.x1, r.y1, r.x2, r.y2, UIColor(chosen ? (lively ? 13 : 14) : 0));
         std::string text = strings->GetString(item - 1);
-        while (!text.empty() && theScreen->TextWidth(text.c_str()) > room) text.pop_back();
+        while (!text.empty() && theScreen->TextWidth(text.c_str()) > room)
+            text.pop_back();
         int ink;
         if (chosen)
             ink = lively ? 15 : 16;
@@ -108,22 +109,35 @@ void TListBox::Select(int n) {
     SelectionChanged();
 }
 
-void TListBox::SelectPrev(int n) { Select(std::max(1, Chosen() - n)); }
-void TListBox::SelectNext(int n) { Select(Chosen() + n); }
+void TListBox::SelectPrev(int n) {
+    Select(std::max(1, Chosen() - n));
+}
+void TListBox::SelectNext(int n) {
+    Select(Chosen() + n);
+}
 
 void TListBox::HandleEvent(TEvent& ev) {
     // The list's own keys come before its scroll bar's.
     if (Focused() && ActiveEnabled() && (ev.keyKind & (kKeyPressed | kKeyRepeat))) {
         bool used = true;
         switch (ev.keyChar) {
-        case SDLK_DOWN: SelectNext(1); break;
-        case SDLK_UP: SelectPrev(1); break;
-        case SDLK_PAGEDOWN: SelectNext(visibleRows); break;
-        case SDLK_PAGEUP: SelectPrev(visibleRows); break;
+        case SDLK_DOWN:
+            SelectNext(1);
+            break;
+        case SDLK_UP:
+            SelectPrev(1);
+            break;
+        case SDLK_PAGEDOWN:
+            SelectNext(visibleRows);
+            break;
+        case SDLK_PAGEUP:
+            SelectPrev(visibleRows);
+            break;
         case 13:
             if (ev.keyKind & kKeyPressed) Press();
             break;
-        default: used = false;
+        default:
+            used = false;
         }
         if (used) ClearKey(ev);
     }
@@ -163,8 +177,7 @@ void TListBox::HandleEvent(TEvent& ev) {
                 SelectNext(1);
         }
     } else if (ev.pointerMoved) {
-        if (int item = ItemAt(std::clamp(px, listArea.x1 + 3, listArea.x2 - 3), py))
-            Select(item);
+        if (int item = ItemAt(std::clamp(px, listArea.x1 + 3, listArea.x2 - 3), py)) Select(item);
     }
     ClearMouse(ev);
 }

@@ -7,11 +7,11 @@
 class TScrollBar;
 class TStringList;
 
-enum : Uint32 { lbKeepHeight = 0x200 };  // do not cut the height to whole rows
+enum : Uint32 { lbKeepHeight = 0x200 }; // do not cut the height to whole rows
 enum { cmListPress = 10 };
 
 class TListBox : public TGroup {
-public:
+  public:
     TListBox(int x1, int y1, int x2, int y2, Uint32 options, TStringList* strings, int* result);
 
     void DrawBackground() override;
@@ -41,7 +41,7 @@ public:
     int rowHeight;
     int firstVisible = 0;
 
-private:
+  private:
     void SyncRange();
     TRect RowRect(int row) const;
 };

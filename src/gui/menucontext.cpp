@@ -6,7 +6,7 @@
 TMenuContext::~TMenuContext() {
     TDialog* d = bottomDialog;
     bottomDialog = topDialog = nullptr;
-    delete d;  // deletes every dialog above it first
+    delete d; // deletes every dialog above it first
 }
 
 void TMenuContext::OpenDialog(TDialog* d) {
@@ -32,14 +32,15 @@ void TMenuContext::CloseTopDialog() {
     if (under) under->above = nullptr;
     topDialog = under;
     if (!under) bottomDialog = nullptr;
-    delete top;  // puts back the screen under it
+    delete top; // puts back the screen under it
     if (!under) return;
     RedrawDialogs();
     topDialog->SetState(vsActive, true);
 }
 
 void TMenuContext::RedrawDialogs() {
-    for (TDialog* d = bottomDialog; d; d = d->above) d->Draw();
+    for (TDialog* d = bottomDialog; d; d = d->above)
+        d->Draw();
 }
 
 void TMenuContext::HandleEvent(TEvent& ev) {

@@ -6,7 +6,7 @@
 class TDialog;
 
 class TMenuContext : public TContext {
-public:
+  public:
     TMenuContext() = default;
     explicit TMenuContext(int exitCommand) : exitCommand(exitCommand) {}
     // Deletes the whole dialog stack, then the child context.
@@ -25,7 +25,7 @@ public:
     // Draws every dialog from the bottom up.
     void RedrawDialogs();
 
-    TDialog* bottomDialog = nullptr;  // owned
+    TDialog* bottomDialog = nullptr; // owned
     TDialog* topDialog = nullptr;
     int exitCommand = 0;
 };

@@ -7,7 +7,7 @@
 #include "gui/view.h"
 
 class TMenuLine : public TView {
-public:
+  public:
     // hotkey −1 takes the hotkey from the caption; option 0x1 centres the caption.
     TMenuLine(int x1, int y1, int x2, int y2, const char* caption, int hotkey, int command,
               Uint32 options);

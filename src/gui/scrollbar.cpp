@@ -11,8 +11,8 @@ namespace {
 enum { kNone = 0, kDownArrow = 1, kUpArrow = 2, kTrackBefore = 3, kTrackAfter = 4 };
 }
 
-TScrollBar::TScrollBar(int ax1, int ay1, int ax2, int ay2, Uint32 opts, int* val, int mn,
-                       int mx, int st, int pg)
+TScrollBar::TScrollBar(int ax1, int ay1, int ax2, int ay2, Uint32 opts, int* val, int mn, int mx,
+                       int st, int pg)
     : TView(ax1, ay1, ax2, ay2, opts), value(val) {
     kind = 16;
     horizontal = (x2 - x1) > (y2 - y1);
@@ -75,8 +75,12 @@ void TScrollBar::SetValue(int v) {
     Draw();
 }
 
-void TScrollBar::StepUp() { SetValue(Value() + step); }
-void TScrollBar::StepDown() { SetValue(Value() - step); }
+void TScrollBar::StepUp() {
+    SetValue(Value() + step);
+}
+void TScrollBar::StepDown() {
+    SetValue(Value() - step);
+}
 
 void TScrollBar::Changed() {
     if (listBox) listBox->ScrollTo(Value());
@@ -92,10 +96,18 @@ void TScrollBar::DrawArrow(const TRect& r, int direction, Uint32 arrowState) {
     for (int i = 0; i <= half; ++i) {
         // Row i from the tip: i pixels to each side.
         switch (direction) {
-        case kArrowUp: FillPixels(cx - i, cy - half / 2 + i, cx + i, cy - half / 2 + i, ink); break;
-        case kArrowDown: FillPixels(cx - i, cy + half / 2 - i, cx + i, cy + half / 2 - i, ink); break;
-        case kArrowLeft: FillPixels(cx - half / 2 + i, cy - i, cx - half / 2 + i, cy + i, ink); break;
-        default: FillPixels(cx + half / 2 - i, cy - i, cx + half / 2 - i, cy + i, ink); break;
+        case kArrowUp:
+            FillPixels(cx - i, cy - half / 2 + i, cx + i, cy - half / 2 + i, ink);
+            break;
+        case kArrowDown:
+            FillPixels(cx - i, cy + half / 2 - i, cx + i, cy + half / 2 - i, ink);
+            break;
+        case kArrowLeft:
+            FillPixels(cx - half / 2 + i, cy - i, cx - half / 2 + i, cy + i, ink);
+            break;
+        default:
+            FillPixels(cx + half / 2 - i, cy - i, cx + half / 2 - i, cy + i, ink);
+            break;
         }
     }
 }
@@ -177,7 +189,8 @@ void TScrollBar::HandleEvent(TEvent& ev) {
             case kTrackAfter:
                 if (track.Contains(px, py) && along >= start + thumbLength) StepUp();
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }
@@ -194,8 +207,8 @@ void TScrollBar::HandleEvent(TEvent& ev) {
 
 // --- TAnalogSel ---
 
-TAnalogSel::TAnalogSel(int ax1, int ay1, int ax2, int ay2, Uint32 opts, int* val, int mn,
-                       int mx, int st, int pg)
+TAnalogSel::TAnalogSel(int ax1, int ay1, int ax2, int ay2, Uint32 opts, int* val, int mn, int mx,
+                       int st, int pg)
     : TScrollBar(ax1, ay1, ax2, ay2, opts, val, mn, mx, st, pg) {
     kind = 17;
     if (!horizontal) {
@@ -216,8 +229,10 @@ void TAnalogSel::Draw() {
     char text[16], widest[16];
     std::snprintf(text, sizeof text, "%d", Value());
     theScreen->SetFont(font);
-    const int wMin = (std::snprintf(widest, sizeof widest, "%d", minimum), theScreen->TextWidth(widest));
-    const int wMax = (std::snprintf(widest, sizeof widest, "%d", maximum), theScreen->TextWidth(widest));
+    const int wMin =
+        (std::snprintf(widest, sizeof widest, "%d", minimum), theScreen->TextWidth(widest));
+    const int wMax =
+        (std::snprintf(widest, sizeof widest, "%d", maximum), theScreen->TextWidth(widest));
     const int bx1 = x2 + 10, bx2 = bx1 + std::max(wMin, wMax) + 8;
     SetFrameColor();
     FillPixels(bx1, y1, bx2, y2, theScreen->pen);

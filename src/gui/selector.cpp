@@ -11,7 +11,9 @@ namespace {
 
 // The mark of a checked box or button: black, or the dark edge colour on a disabled item.
 // (A mark in the inactive face colour would vanish into the disabled box's face.)
-int MarkColor(Uint32 state) { return ((state & vsActive) && !(state & vsEnabled)) ? 8 : 0; }
+int MarkColor(Uint32 state) {
+    return ((state & vsActive) && !(state & vsEnabled)) ? 8 : 0;
+}
 
 } // namespace
 
@@ -27,7 +29,7 @@ TSelectorItem::TSelectorItem(int ax1, int ay1, int ax2, int ay2, const char* tex
         boxSize = (y2 - y1) - 4;
     } else {
         boxSize = ScreenWidth() / 48 + 2;
-        boxSize += boxSize & 1;  // even
+        boxSize += boxSize & 1; // even
     }
     const int s = boxSize, top = (y1 + y2) / 2 - s / 2;
     box = TRect(x1 + s, top, x1 + 2 * s, top + s);
@@ -90,7 +92,8 @@ void TCheckBox::Press() {
 
 void TCheckBox::DrawBox(int bx1, int by1, int bx2, int by2, int b) {
     const bool checked = IsChecked();
-    DrawBevel(bx1, by1, bx2, by2, b, (state & vsActiveEnabled) | (checked ? Uint32(vsPressed) : 0u));
+    DrawBevel(bx1, by1, bx2, by2, b,
+              (state & vsActiveEnabled) | (checked ? Uint32(vsPressed) : 0u));
     if (!checked) return;
     SetUIPen(MarkColor(state));
     for (int i = 0; i < b; ++i) {
@@ -110,8 +113,8 @@ void TCheckBox::DrawFrame() {
 
 // --- TRadioButton ---
 
-TRadioButton::TRadioButton(int ax1, int ay1, int ax2, int ay2, const char* text, int hk,
-                           int val, int* res, Uint32 opts)
+TRadioButton::TRadioButton(int ax1, int ay1, int ax2, int ay2, const char* text, int hk, int val,
+                           int* res, Uint32 opts)
     : TSelectorItem(ax1, ay1, ax2, ay2, text, hk, opts), value(val), result(res) {
     kind = 12;
 }
@@ -121,7 +124,8 @@ void TRadioButton::Press() {
     if (!result || IsChecked()) return;
     TGroup* g = Group();
     if (g)
-        for (TView* v = g->FirstChild(); v; v = TGroup::NextOf(v)) v->state &= ~vsPressedDeep;
+        for (TView* v = g->FirstChild(); v; v = TGroup::NextOf(v))
+            v->state &= ~vsPressedDeep;
     *result = value;
     if (g)
         g->Draw();
@@ -172,8 +176,7 @@ void TRadioButton::DrawFrame() {
 
 // --- TCustomSelector ---
 
-TCustomSelector::TCustomSelector(int ax1, int ay1, int ax2, int ay2, const char* t,
-                                 Uint32 opts)
+TCustomSelector::TCustomSelector(int ax1, int ay1, int ax2, int ay2, const char* t, Uint32 opts)
     : TGroup(ax1, ay1, ax2, ay2, opts), title(t ? t : ""), hasTitle(t != nullptr) {
     kind = 14;
     state |= vsPressed | vsRounded;
@@ -191,7 +194,7 @@ void TCustomSelector::Show() {
         const int h = y2 - y1 + 1;
         const int m = ScreenWidth() / 80, half = m + 2;
         rowHeight = h / n;
-        LockDraw();  // nothing is on screen yet
+        LockDraw(); // nothing is on screen yet
         for (size_t i = 0; i < pending.size(); ++i) {
             const int line = y1 + (int(i) + 1 + t) * h / n;
             AddItem(TRect(x1 + m + 1, line - half, x2 - m - 1, line + half), pending[i]);
@@ -281,8 +284,7 @@ void TCustomSelector::ScanEnter(bool forward) {
 
 // --- TCheckBoxes, TRadioButtons ---
 
-TCheckBoxes::TCheckBoxes(int ax1, int ay1, int ax2, int ay2, const char* t, bool* res,
-                         Uint32 opts)
+TCheckBoxes::TCheckBoxes(int ax1, int ay1, int ax2, int ay2, const char* t, bool* res, Uint32 opts)
     : TCustomSelector(ax1, ay1, ax2, ay2, t, opts), results(res) {}
 
 void TCheckBoxes::AddItem(const TRect& r, const TPendingItem& item) {
@@ -299,8 +301,8 @@ TRadioButtons::TRadioButtons(int ax1, int ay1, int ax2, int ay2, const char* t, 
 
 void TRadioButtons::AddItem(const TRect& r, const TPendingItem& item) {
     const int value = ItemCount() + 1;
-    TView* b = Insert(new TRadioButton(r.x1, r.y1, r.x2, r.y2, item.caption.c_str(),
-                                       item.hotkey, value, result, 0));
+    TView* b = Insert(new TRadioButton(r.x1, r.y1, r.x2, r.y2, item.caption.c_str(), item.hotkey,
+                                       value, result, 0));
     if (result && *result == value) SetCurrent(b);
 }
 

@@ -7,7 +7,7 @@
 #include "gui/group.h"
 
 enum : Uint32 {
-    soBoxFromHeight = 0x200,  // selector items: the box is as high as the item minus 4
+    soBoxFromHeight = 0x200, // selector items: the box is as high as the item minus 4
 };
 
 enum { cmSelectorPrev = 20, cmSelectorNext = 21 };
@@ -17,10 +17,9 @@ enum { cmSelectorPrev = 20, cmSelectorNext = 21 };
 void PostArrowAsSelectorCommand(TEvent& ev);
 
 class TSelectorItem : public TView {
-public:
+  public:
     // hotkey −1 takes the hotkey from the caption.
-    TSelectorItem(int x1, int y1, int x2, int y2, const char* caption, int hotkey,
-                  Uint32 options);
+    TSelectorItem(int x1, int y1, int x2, int y2, const char* caption, int hotkey, Uint32 options);
 
     void DrawBackground() override;
     void HandleEvent(TEvent& ev) override;
@@ -37,7 +36,7 @@ public:
 };
 
 class TCheckBox : public TSelectorItem {
-public:
+  public:
     TCheckBox(int x1, int y1, int x2, int y2, const char* caption, int hotkey, bool* result,
               Uint32 options);
 
@@ -50,7 +49,7 @@ public:
 };
 
 class TRadioButton : public TSelectorItem {
-public:
+  public:
     TRadioButton(int x1, int y1, int x2, int y2, const char* caption, int hotkey, int value,
                  int* result, Uint32 options);
 
@@ -64,7 +63,7 @@ public:
 };
 
 class TCustomSelector : public TGroup {
-public:
+  public:
     struct TPendingItem {
         std::string caption;
         int hotkey;
@@ -100,20 +99,18 @@ public:
 };
 
 class TCheckBoxes : public TCustomSelector {
-public:
+  public:
     // results[i] is the bool of the i-th box.
-    TCheckBoxes(int x1, int y1, int x2, int y2, const char* title, bool* results,
-                Uint32 options);
+    TCheckBoxes(int x1, int y1, int x2, int y2, const char* title, bool* results, Uint32 options);
     void AddItem(const TRect& r, const TPendingItem& item) override;
 
     bool* results;
 };
 
 class TRadioButtons : public TCustomSelector {
-public:
+  public:
     // *result is the 1-based number of the chosen button.
-    TRadioButtons(int x1, int y1, int x2, int y2, const char* title, int* result,
-                  Uint32 options);
+    TRadioButtons(int x1, int y1, int x2, int y2, const char* title, int* result, Uint32 options);
     void AddItem(const TRect& r, const TPendingItem& item) override;
     // The selection follows the focus.
     void MoveItem(bool forward) override;

@@ -52,8 +52,7 @@ void TStaticText::Draw() {
     DrawHotkeyText(this, ax, ay, text.c_str());
 }
 
-TLabel::TLabel(int ax1, int ay1, int ax2, int ay2, const char* t, int hk, TView* link,
-               Uint32 opts)
+TLabel::TLabel(int ax1, int ay1, int ax2, int ay2, const char* t, int hk, TView* link, Uint32 opts)
     : TStaticText(ax1, ay1, ax2, ay2, t, opts), hotkey(hk), linked(link) {
     kind = 8;
     if (hk == -1) hotkey = Hotkey(text.c_str());
@@ -62,8 +61,7 @@ TLabel::TLabel(int ax1, int ay1, int ax2, int ay2, const char* t, int hk, TView*
 
 void TLabel::Draw() {
     // The label looks as active and enabled as the view it names.
-    if (linked)
-        state = (state & ~vsActiveEnabled) | (linked->state & vsActiveEnabled);
+    if (linked) state = (state & ~vsActiveEnabled) | (linked->state & vsActiveEnabled);
     TStaticText::Draw();
 }
 

@@ -12,23 +12,23 @@ enum : Uint32 {
     toCenterV = 0x2,
     toRight = 0x4,
     toBottom = 0x8,
-    toHidden = 0x10,  // nothing is drawn
+    toHidden = 0x10, // nothing is drawn
 };
 
 class TStaticText : public TView {
-public:
+  public:
     TStaticText(int x1, int y1, int x2, int y2, const char* text, Uint32 options);
 
     void Draw() override;
     void SetText(const char* text) { this->text = text ? text : ""; }
 
     std::string text;
-    int activeColor = 12;   // scheme entries
+    int activeColor = 12; // scheme entries
     int inactiveColor = 0;
 };
 
 class TLabel : public TStaticText {
-public:
+  public:
     // hotkey −1 takes the hotkey from the text.
     TLabel(int x1, int y1, int x2, int y2, const char* text, int hotkey, TView* linked,
            Uint32 options);

@@ -11,17 +11,22 @@
 
 namespace {
 
-int Unit() { return ScreenWidth() / 64; }
-int LineHeight() { return LineSkip(theDefaultFont); }
-int DefaultTextWidth(const char* s) { return TextWidth(theDefaultFont, s ? s : ""); }
+int Unit() {
+    return ScreenWidth() / 64;
+}
+int LineHeight() {
+    return LineSkip(theDefaultFont);
+}
+int DefaultTextWidth(const char* s) {
+    return TextWidth(theDefaultFont, s ? s : "");
+}
 
 int QueryWidth(const char* question) {
     return std::max(DefaultTextWidth(question) + 7 * Unit(), 16 * Unit());
 }
 
 int MessageWidth(const char* a, const char* b) {
-    return std::max(std::max(DefaultTextWidth(a), DefaultTextWidth(b)) + 8 * Unit(),
-                    24 * Unit());
+    return std::max(std::max(DefaultTextWidth(a), DefaultTextWidth(b)) + 8 * Unit(), 24 * Unit());
 }
 
 TStaticText* CenteredText(const TRect& r, const char* text) {
@@ -29,8 +34,7 @@ TStaticText* CenteredText(const TRect& r, const char* text) {
 }
 
 TTextButton* ButtonIn(const TRect& r, const char* caption, int hotkey, int command) {
-    return new TTextButton(r.x1, r.y1, r.x2, r.y2, caption, hotkey, command,
-                           0x3);
+    return new TTextButton(r.x1, r.y1, r.x2, r.y2, caption, hotkey, command, 0x3);
 }
 
 } // namespace
@@ -44,8 +48,8 @@ TQueryDialog::TQueryDialog(int cx, int cy, const char* question, bool* ans, Uint
     Insert(CenteredText(RelativeRect(this, 2 * u, 2 * u, -5 * u, 3 * u + L), question));
     TView* yes = Insert(ButtonIn(RelativeRect(this, W / 8, -4 * u - L, 7 * W / 16, -2 * u),
                                  GetText(0, 3), -1, cmAnswerYes));
-    Insert(ButtonIn(RelativeRect(this, -7 * W / 16, -4 * u - L, -W / 8, -2 * u), GetText(0, 4),
-                    -1, cmAnswerNo));
+    Insert(ButtonIn(RelativeRect(this, -7 * W / 16, -4 * u - L, -W / 8, -2 * u), GetText(0, 4), -1,
+                    cmAnswerNo));
     LockDraw();
     SetCurrent(yes);
     UnlockDraw();
@@ -59,8 +63,7 @@ void TQueryDialog::HandleEvent(TEvent& ev) {
     }
 }
 
-TMessageDialog::TMessageDialog(int cx, int cy, const char* line1, const char* line2,
-                               Uint32 opts)
+TMessageDialog::TMessageDialog(int cx, int cy, const char* line1, const char* line2, Uint32 opts)
     : TDialog(cx - MessageWidth(line1, line2) / 2, cy - (LineHeight() + 6 * Unit()),
               cx + MessageWidth(line1, line2) / 2, cy + (LineHeight() + 6 * Unit()), opts) {
     const int u = Unit(), L = LineHeight();
@@ -68,8 +71,8 @@ TMessageDialog::TMessageDialog(int cx, int cy, const char* line1, const char* li
     Insert(CenteredText(RelativeRect(this, 2 * u, 3 * u, -2 * u, L + 3 * u), line1));
     Insert(CenteredText(RelativeRect(this, 2 * u, L + 4 * u, -2 * u, 2 * L + 4 * u), line2));
     const TRect band = RelativeRect(this, 0, -4 * u - L, 0, -2 * u);
-    TView* ok = Insert(ButtonIn(TRect(cx - 8 * u, band.y1, cx + 8 * u, band.y2), GetText(0, 6),
-                                13, cmCloseDialog));
+    TView* ok = Insert(ButtonIn(TRect(cx - 8 * u, band.y1, cx + 8 * u, band.y2), GetText(0, 6), 13,
+                                cmCloseDialog));
     LockDraw();
     SetCurrent(ok);
     UnlockDraw();

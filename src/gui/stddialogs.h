@@ -7,7 +7,7 @@
 enum { cmAnswerYes = 17, cmAnswerNo = 18 };
 
 class TQueryDialog : public TDialog {
-public:
+  public:
     // Centred on (cx, cy). The answer is written only when a button answers; closing the
     // dialog otherwise leaves it as it was.
     TQueryDialog(int cx, int cy, const char* question, bool* answer, Uint32 options);
@@ -17,6 +17,6 @@ public:
 };
 
 class TMessageDialog : public TDialog {
-public:
+  public:
     TMessageDialog(int cx, int cy, const char* line1, const char* line2, Uint32 options);
 };

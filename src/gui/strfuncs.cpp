@@ -7,35 +7,29 @@ static inline unsigned char Fold(unsigned char c) {
 }
 
 void RemoveChar(char* s, char c) {
-    if (!s)
-        return;
+    if (!s) return;
     char* out = s;
     for (char* in = s; *in; ++in)
-        if (*in != c)
-            *out++ = *in;
+        if (*in != c) *out++ = *in;
     *out = '\0';
 }
 
 void ToLower(char* s) {
-    if (!s)
-        return;
+    if (!s) return;
     for (; *s; ++s)
         *s = static_cast<char>(Fold(static_cast<unsigned char>(*s)));
 }
 
 void CollapseSpaces(char* s) {
-    if (!s)
-        return;
+    if (!s) return;
     char* out = s;
     for (char* in = s; *in; ++in)
-        if (!(*in == ' ' && out > s && out[-1] == ' '))
-            *out++ = *in;
+        if (!(*in == ' ' && out > s && out[-1] == ' ')) *out++ = *in;
     *out = '\0';
 }
 
 void Trim(char* s) {
-    if (!s)
-        return;
+    if (!s) return;
     char* start = s;
     while (*start == ' ')
         ++start;
@@ -47,32 +41,24 @@ void Trim(char* s) {
 }
 
 int StrNICmp(const char* a, const char* b, int n) {
-    if (!a)
-        a = "";
-    if (!b)
-        b = "";
+    if (!a) a = "";
+    if (!b) b = "";
     for (int i = 0; i < n; ++i) {
         unsigned char ca = Fold(static_cast<unsigned char>(a[i]));
         unsigned char cb = Fold(static_cast<unsigned char>(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-        if (ca == 0)
-            return 0;
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (ca == 0) return 0;
     }
     return 0;
 }
 
 int StrICmp(const char* a, const char* b) {
-    if (!a)
-        a = "";
-    if (!b)
-        b = "";
+    if (!a) a = "";
+    if (!b) b = "";
     for (;; ++a, ++b) {
         unsigned char ca = Fold(static_cast<unsigned char>(*a));
         unsigned char cb = Fold(static_cast<unsigned char>(*b));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-        if (ca == 0)
-            return 0;
+        if (ca != cb) return ca < cb ? -1 : 1;
+        if (ca == 0) return 0;
     }
 }

@@ -15,11 +15,15 @@ const Uint32 kScheme[18] = {0, 22, 0, 3, 15, 2, 2, 3, 1, 4, 9, 3, 0, 7, 11, 15, 
 
 } // namespace
 
-void LockDraw() { ++drawLock; }
+void LockDraw() {
+    ++drawLock;
+}
 void UnlockDraw() {
     if (drawLock > 0) --drawLock;
 }
-bool DrawLocked() { return drawLock > 0; }
+bool DrawLocked() {
+    return drawLock > 0;
+}
 
 Uint32 UIColor(int index) {
     if (index < 0 || index > 17 || !theScreen) return 0;
@@ -30,7 +34,9 @@ void SetUIPen(int index) {
     if (theScreen) theScreen->pen = UIColor(index);
 }
 
-int ScreenWidth() { return theScreen ? theScreen->width : 640; }
+int ScreenWidth() {
+    return theScreen ? theScreen->width : 640;
+}
 
 TRect RelativeRect(const TView* v, int x1, int y1, int x2, int y2) {
     if (!v) return TRect();
@@ -42,7 +48,9 @@ TRect RelativeRect(const TView* v, int x1, int y1, int x2, int y2) {
     return r;
 }
 
-void SetRect(TRect& r, int x1, int y1, int x2, int y2) { r = TRect(x1, y1, x2, y2); }
+void SetRect(TRect& r, int x1, int y1, int x2, int y2) {
+    r = TRect(x1, y1, x2, y2);
+}
 
 bool PointInRect(int x, int y, const TRect& r, bool inclusive) {
     if (inclusive) return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
@@ -66,7 +74,9 @@ TGroup* TView::Group() const {
     return list ? list->group : nullptr;
 }
 
-void TView::DrawBackground() { DrawBevel(x1, y1, x2, y2, bevelWidth, state); }
+void TView::DrawBackground() {
+    DrawBevel(x1, y1, x2, y2, bevelWidth, state);
+}
 
 void TView::DrawFrame() {
     if (state & vsRounded)
@@ -96,7 +106,9 @@ void TView::Draw() {
     state &= ~vsRedrawPending;
 }
 
-void TView::Press() { state &= ~vsPointerOver; }
+void TView::Press() {
+    state &= ~vsPointerOver;
+}
 
 void TView::SetState(Uint32 bits, bool on) {
     if (on)
@@ -106,7 +118,9 @@ void TView::SetState(Uint32 bits, bool on) {
     if (drawLock == 0) Draw();
 }
 
-bool TView::CanFocus() { return Has(vsCanFocusMask); }
+bool TView::CanFocus() {
+    return Has(vsCanFocusMask);
+}
 
 void TView::HandleEvent(TEvent& ev) {
     if (PointInRect(ev.pointerX, ev.pointerY, Bounds()))

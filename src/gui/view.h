@@ -38,7 +38,7 @@ enum : Uint32 {
 };
 
 class TView : public TElement {
-public:
+  public:
     TView(int x1, int y1, int x2, int y2, Uint32 options);
     ~TView() override = default;
 

@@ -22,37 +22,33 @@ bool IsFolder(const char* path) {
 
 bool IsReadableFile(const char* path) {
     struct stat st;
-    if (!path || !*path || stat(path, &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
+    if (!path || !*path || stat(path, &st) != 0 || S_ISDIR(st.st_mode)) return false;
     return access(path, R_OK) == 0;
 }
 
 bool MakeFolder(const char* path) {
-    if (!path || !*path)
-        return false;
-    if (mkdir(path, 0755) == 0)
-        return true;
+    if (!path || !*path) return false;
+    if (mkdir(path, 0755) == 0) return true;
     return errno == EEXIST && IsFolder(path);
 }
 
 bool MakeFolderWithParents(const char* path) {
-    if (!path || !*path)
-        return false;
+    if (!path || !*path) return false;
     std::string p(path);
     // Create every prefix that ends before a '/', then the whole path.
     for (size_t i = 1; i < p.size(); ++i) {
         if (p[i] == '/' && p[i - 1] != '/') {
             std::string prefix = p.substr(0, i);
-            if (!IsFolder(prefix.c_str()))
-                MakeFolder(prefix.c_str());
+            if (!IsFolder(prefix.c_str())) MakeFolder(prefix.c_str());
         }
     }
-    if (!IsFolder(p.c_str()))
-        MakeFolder(p.c_str());
+    if (!IsFolder(p.c_str())) MakeFolder(p.c_str());
     return IsFolder(p.c_str());
 }
 
-bool RemoveFile(const char* path) { return path && unlink(path) == 0; }
+bool RemoveFile(const char* path) {
+    return path && unlink(path) == 0;
+}
 
 bool RenameFile(const char* from, const char* to) {
     return from && to && rename(from, to) == 0;
@@ -61,10 +57,8 @@ bool RenameFile(const char* from, const char* to) {
 std::string CurrentFolder() {
     std::vector<char> buf(1024);
     for (;;) {
-        if (getcwd(buf.data(), buf.size()))
-            return std::string(buf.data());
-        if (errno != ERANGE || buf.size() >= 65536)
-            return std::string();
+        if (getcwd(buf.data(), buf.size())) return std::string(buf.data());
+        if (errno != ERANGE || buf.size() >= 65536) return std::string();
         buf.resize(buf.size() * 2);
     }
 }
@@ -77,30 +71,28 @@ bool CanCreateFileIn(const char* folder, const char* name) {
         unlink(path.c_str());
         return true;
     }
-    if (errno == EEXIST)
-        return access((folder && *folder) ? folder : ".", W_OK) == 0;
+    if (errno == EEXIST) return access((folder && *folder) ? folder : ".", W_OK) == 0;
     return false;
 }
 
 std::string JoinPath(const std::string& a, const std::string& b) {
-    if (a.empty())
-        return b;
+    if (a.empty()) return b;
     std::string r = a;
     size_t start = 0;
     while (start < b.size() && b[start] == '/')
         ++start;
-    if (r.back() != '/')
-        r += '/';
+    if (r.back() != '/') r += '/';
     r.append(b, start, std::string::npos);
     return r;
 }
 
-const char* GetEnv(const char* name) { return name ? getenv(name) : nullptr; }
+const char* GetEnv(const char* name) {
+    return name ? getenv(name) : nullptr;
+}
 
 std::string HomeFolder() {
     const char* home = getenv("HOME");
-    if (home && *home)
-        return home;
+    if (home && *home) return home;
     struct passwd pw;
     struct passwd* found = nullptr;
     std::vector<char> buf(4096);

@@ -2,4 +2,6 @@
 
 #include <SDL.h>
 
-bool SystemNumLockOn() { return (SDL_GetModState() & KMOD_NUM) != 0; }
+bool SystemNumLockOn() {
+    return (SDL_GetModState() & KMOD_NUM) != 0;
+}

@@ -27,8 +27,8 @@ struct Expected {
         std::string kind;
     };
     std::vector<Element> elements;
-    std::vector<std::pair<unsigned, unsigned>> texts;  // every listed text
-    std::set<uint32_t> balloons;                       // keys of balloon texts
+    std::vector<std::pair<unsigned, unsigned>> texts; // every listed text
+    std::set<uint32_t> balloons;                      // keys of balloon texts
 };
 
 bool ParseRange(const std::string& word, unsigned& first, unsigned& last) {
@@ -57,8 +57,8 @@ Expected ReadExpected() {
         if (what == "element") {
             std::string pack, kind;
             unsigned bookmark = 0;
-            bool ok = bool(words >> pack >> bookmark >> range >> kind) &&
-                      ParseRange(range, first, last);
+            bool ok =
+                bool(words >> pack >> bookmark >> range >> kind) && ParseRange(range, first, last);
             EXPECT_TRUE(ok) << "expected.txt:" << lineNo << ": malformed";
             for (unsigned o = first; ok && o <= last; ++o)
                 e.elements.push_back({pack, bookmark, o, kind});
@@ -77,10 +77,12 @@ Expected ReadExpected() {
     return e;
 }
 
-std::string GamePath(const char* name) { return std::string(MERO_GAME_DIR) + "/" + name; }
+std::string GamePath(const char* name) {
+    return std::string(MERO_GAME_DIR) + "/" + name;
+}
 
 class ContentCheck : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         expected_ = new Expected(ReadExpected());
         std::string error;
@@ -100,9 +102,7 @@ protected:
         delete wave_;
         delete strings_;
     }
-    void SetUp() override {
-        ASSERT_TRUE(resourceOk_ && waveOk_ && stringsOk_) << loadErrors_;
-    }
+    void SetUp() override { ASSERT_TRUE(resourceOk_ && waveOk_ && stringsOk_) << loadErrors_; }
 
     static const Pack& PackNamed(const std::string& name) {
         return name == "wave" ? *wave_ : *resource_;
@@ -152,21 +152,28 @@ std::string CheckPicture(const std::string& bytes, const std::string& kind) {
     if (!paletted) return "SDL does not read it as a paletted picture";
     std::string size = std::to_string(bmp.width) + "x" + std::to_string(bmp.height);
     bool anyTransparent = false;
-    for (uint8_t p : bmp.pixels) anyTransparent |= p == kTransparent;
+    for (uint8_t p : bmp.pixels)
+        anyTransparent |= p == kTransparent;
     if (kind == "icon") {
-        if (bmp.width % 8) return "icon width " + std::to_string(bmp.width) + " is not a multiple of 8";
-        if (bmp.At(0, 0) != kTransparent) return "icon's top-left pixel is not the transparent index 24";
+        if (bmp.width % 8)
+            return "icon width " + std::to_string(bmp.width) + " is not a multiple of 8";
+        if (bmp.At(0, 0) != kTransparent)
+            return "icon's top-left pixel is not the transparent index 24";
     } else if (kind == "pointer") {
         if (bmp.width > 24 || bmp.height > 24) return "pointer " + size + " is larger than 24x24";
-        if (bmp.At(0, 0) == kTransparent) return "pointer's click point (top-left pixel) is transparent";
+        if (bmp.At(0, 0) == kTransparent)
+            return "pointer's click point (top-left pixel) is transparent";
     } else if (kind == "arrow") {
         if (bmp.width > 32 || bmp.height > 32) return "arrow " + size + " is larger than 32x32";
         if (!anyTransparent) return "arrow has no transparent pixel (index 24)";
     } else if (kind == "emblem") {
-        if (bmp.width > 120 || bmp.height > 120) return "emblem " + size + " is larger than 120x120";
-        if (bmp.At(0, 0) != kTransparent) return "emblem's top-left pixel is not the transparent index 24";
+        if (bmp.width > 120 || bmp.height > 120)
+            return "emblem " + size + " is larger than 120x120";
+        if (bmp.At(0, 0) != kTransparent)
+            return "emblem's top-left pixel is not the transparent index 24";
     } else if (kind == "title-picture") {
-        if (bmp.width > 560 || bmp.height > 230) return "title picture " + size + " is larger than 560x230";
+        if (bmp.width > 560 || bmp.height > 230)
+            return "title picture " + size + " is larger than 560x230";
     }
     return "";
 }
@@ -182,9 +189,8 @@ std::string CheckFontShape(const RasterFont& font, const std::string& kind) {
     if (font.first > 32 || font.first + font.count < 256) return "codes 32-255 are not all present";
     // Every letter of Italian, with its accents, in both cases; the balloon font draws
     // lower-case accented letters too, since the program upper-cases a-z only.
-    const std::string letters =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-        "\xE0\xE8\xE9\xEC\xF2\xF9\xC0\xC8\xC9\xCC\xD2\xD9',.:;!?+-=()";
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                                "\xE0\xE8\xE9\xEC\xF2\xF9\xC0\xC8\xC9\xCC\xD2\xD9',.:;!?+-=()";
     for (unsigned char c : letters)
         if (!font.HasInk(c)) return "character " + std::to_string(c) + " has no glyph";
     if (font.Width(' ') == 0) return "the blank has no width";
@@ -195,7 +201,8 @@ std::string CheckElement(const std::string& bytes, const std::string& kind) {
     std::string error;
     if (kind == "palette") {
         if (bytes.empty() || bytes.size() % 3 || bytes.size() > 768)
-            return "palette of " + std::to_string(bytes.size()) + " bytes is not 1-256 RGB triplets";
+            return "palette of " + std::to_string(bytes.size()) +
+                   " bytes is not 1-256 RGB triplets";
         return "";
     }
     if (kind == "icon" || kind == "pointer" || kind == "arrow" || kind == "emblem" ||
@@ -212,7 +219,8 @@ std::string CheckElement(const std::string& bytes, const std::string& kind) {
         if (w.format != 1 || w.rate != 22050 || w.channels != 1 || w.bits != 16)
             return "not PCM 22050 Hz mono 16-bit";
         if (w.dataBytes == 0) return "no samples";
-        if (kind == "effect" && w.Seconds() >= 1.0) return "effect lasts " + std::to_string(w.Seconds()) + " s";
+        if (kind == "effect" && w.Seconds() >= 1.0)
+            return "effect lasts " + std::to_string(w.Seconds()) + " s";
         return "";
     }
     return "unknown kind " + kind + " in expected.txt";
@@ -274,7 +282,7 @@ TEST_F(ContentCheck, TextsHoldOnlyPrintableLatin1) {
 std::string MissingGlyphs(const RasterFont& font, const std::string& text) {
     std::string missing;
     for (unsigned char c : text) {
-        if (c == '\n' || c == '~') continue;  // line break; hotkey / colour mark
+        if (c == '\n' || c == '~') continue; // line break; hotkey / colour mark
         bool blank = c == ' ' || c == 0xA0;
         if (!font.Has(c) || (blank ? font.Width(c) == 0 : !font.HasInk(c))) missing += char(c);
     }
@@ -296,9 +304,10 @@ TEST_F(ContentCheck, BalloonFontDrawsTheBalloonTextsUpperCased) {
     ASSERT_TRUE(FontOfKind("font-balloon", font));
     for (uint32_t key : expected_->balloons) {
         const std::string* text = strings_->Find(key >> 16, key & 0xFFFF);
-        if (!text) continue;  // reported by EveryExpectedTextIsThere
+        if (!text) continue; // reported by EveryExpectedTextIsThere
         std::string shown;
-        for (char c : *text) shown += c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? char(c - 32) : c;
+        for (char c : *text)
+            shown += c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? char(c - 32) : c;
         EXPECT_EQ(MissingGlyphs(font, shown), "")
             << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF) << ")";
     }

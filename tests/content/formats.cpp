@@ -34,7 +34,8 @@ bool Pack::Load(const std::string& path, std::string& error) {
     uint32_t count = U32(bytes_, 16);
     if (U32(bytes_, 20) != 1 || U32(bytes_, 24) != 32 || U32(bytes_, 28) != count * 32)
         return error = path + ": header words are not 1, 32, count*32", false;
-    if (32 + uint64_t(count) * 32 > bytes_.size()) return error = path + ": directory cut short", false;
+    if (32 + uint64_t(count) * 32 > bytes_.size())
+        return error = path + ": directory cut short", false;
     entries_.clear();
     for (uint32_t i = 0; i < count; ++i) {
         size_t at = 32 * (size_t(i) + 1);
@@ -126,12 +127,12 @@ bool ParseBmp(const std::string& b, Bitmap& bmp, std::string& error) {
     bmp.bitsPerPixel = int(U16(b, 28));
     bmp.compression = U32(b, 30);
     if (bmp.width <= 0 || bmp.height <= 0) return error = "empty BMP", false;
-    if (bmp.bitsPerPixel != 8 || bmp.compression != 0) return true;  // caller judges
+    if (bmp.bitsPerPixel != 8 || bmp.compression != 0) return true; // caller judges
     size_t stride = (size_t(bmp.width) + 3) & ~size_t(3);
     if (dataOffset + stride * bmp.height > b.size()) return error = "BMP pixels cut short", false;
     bmp.pixels.resize(size_t(bmp.width) * bmp.height);
     for (int y = 0; y < bmp.height; ++y) {
-        int stored = h < 0 ? y : bmp.height - 1 - y;  // bottom-up unless the height is negative
+        int stored = h < 0 ? y : bmp.height - 1 - y; // bottom-up unless the height is negative
         std::memcpy(&bmp.pixels[size_t(y) * bmp.width], b.data() + dataOffset + stride * stored,
                     size_t(bmp.width));
     }

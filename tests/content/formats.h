@@ -19,7 +19,7 @@ struct PackEntry {
     std::string name;
 };
 class Pack {
-public:
+  public:
     bool Load(const std::string& path, std::string& error);
     const std::vector<PackEntry>& Entries() const { return entries_; }
     // Index of the element `offset` places behind the first element with `bookmark`, or -1.
@@ -27,19 +27,19 @@ public:
     // Unpacked bytes of an element; false when they cannot be read whole.
     bool Data(int index, std::string& out, std::string& error) const;
 
-private:
+  private:
     std::string bytes_;
     std::vector<PackEntry> entries_;
 };
 
 // String table: u32 count, count sorted (u32 key, u32 offset), zero-terminated texts.
 class StringTable {
-public:
+  public:
     bool Load(const std::string& path, std::string& error);
     const std::map<uint32_t, std::string>& Texts() const { return texts_; }
     const std::string* Find(unsigned section, unsigned index) const;
 
-private:
+  private:
     std::map<uint32_t, std::string> texts_;
 };
 
@@ -47,7 +47,7 @@ private:
 struct Bitmap {
     int width = 0, height = 0, bitsPerPixel = 0;
     unsigned compression = 0;
-    std::vector<uint8_t> pixels;  // 8-bit only: indices, top row first
+    std::vector<uint8_t> pixels; // 8-bit only: indices, top row first
     uint8_t At(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 bool ParseBmp(const std::string& bytes, Bitmap& bmp, std::string& error);
@@ -57,8 +57,8 @@ bool ParseBmp(const std::string& bytes, Bitmap& bmp, std::string& error);
 struct RasterFont {
     bool fixed = false;
     int first = 0, count = 0, height = 0;
-    std::vector<int> widths;                 // per code first..first+count-1
-    std::vector<std::vector<uint8_t>> ink;   // per code: height * width
+    std::vector<int> widths;               // per code first..first+count-1
+    std::vector<std::vector<uint8_t>> ink; // per code: height * width
     bool Has(unsigned char c) const { return c >= first && c < first + count; }
     int Width(unsigned char c) const { return Has(c) ? widths[c - first] : 0; }
     bool HasInk(unsigned char c) const;

@@ -17,7 +17,8 @@ namespace {
 
 int RunTool(std::vector<std::string> args) {
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
@@ -26,12 +27,17 @@ int RunTool(std::vector<std::string> args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Scratch(const char* name) { return std::string(MERO_TEST_SCRATCH) + "/" + name; }
-std::string Fixture(const char* name) { return std::string(MERO_TEST_FIXTURES) + "/" + name; }
+std::string Scratch(const char* name) {
+    return std::string(MERO_TEST_SCRATCH) + "/" + name;
+}
+std::string Fixture(const char* name) {
+    return std::string(MERO_TEST_FIXTURES) + "/" + name;
+}
 
 TEST(Svg2Bmp, QuantisedPictureKeepsIndex24ForTransparencyOnly) {
     std::string out = Scratch("gradient.bmp");
-    ASSERT_EQ(RunTool({SVG2BMP, "--size", "64x64", "--key-corner", Fixture("gradient.svg"), out}), 0);
+    ASSERT_EQ(RunTool({SVG2BMP, "--size", "64x64", "--key-corner", Fixture("gradient.svg"), out}),
+              0);
     std::string bytes, error;
     ASSERT_TRUE(content::ReadWholeFile(out, bytes));
     content::Bitmap bmp;
@@ -62,14 +68,16 @@ TEST(Svg2Bmp, QuantisedPictureKeepsIndex24ForTransparencyOnly) {
             used.insert(bmp.At(x, y));
         }
     EXPECT_GT(inside, 2000);
-    EXPECT_GT(used.size(), 100u);  // the gradient kept many colours
+    EXPECT_GT(used.size(), 100u); // the gradient kept many colours
 }
 
 TEST(Svg2Bmp, RefusesAKeyedPictureWithAnOpaqueCornerAndANarrowIcon) {
     EXPECT_EQ(RunTool({SVG2BMP, "--size", "16x16", "--key-corner", Fixture("opaque.svg"),
-                   Scratch("opaque.bmp")}), 1);
+                       Scratch("opaque.bmp")}),
+              1);
     EXPECT_EQ(RunTool({SVG2BMP, "--size", "30x30", "--icon", Fixture("gradient.svg"),
-                   Scratch("icon.bmp")}), 1);
+                       Scratch("icon.bmp")}),
+              1);
 }
 
 content::RasterFont MakeFont(const std::vector<std::string>& options, const char* name) {
@@ -95,19 +103,19 @@ TEST(RasterFont, UpperAccentsDrawsLowerCaseAccentsWithCapitalShapes) {
         EXPECT_EQ(upper.ink[lower - 32], upper.ink[capital - 32]) << int(lower);
         EXPECT_NE(plain.ink[lower - 32], plain.ink[capital - 32]) << int(lower);
     }
-    EXPECT_EQ(upper.ink['a' - 32], plain.ink['a' - 32]);  // a-z are left as they are
+    EXPECT_EQ(upper.ink['a' - 32], plain.ink['a' - 32]); // a-z are left as they are
 }
 
 TEST(RasterFont, FixedKindGivesEveryGlyphOneWidthAndOnlyTheWantedCharacters) {
-    content::RasterFont font = MakeFont(
-        {"--size", "11", "--height", "9", "--fixed", "--first", "32", "--last", "57", "--only",
-         "0123456789"},
-        "digits.fnt");
+    content::RasterFont font = MakeFont({"--size", "11", "--height", "9", "--fixed", "--first",
+                                         "32", "--last", "57", "--only", "0123456789"},
+                                        "digits.fnt");
     ASSERT_TRUE(font.fixed);
     EXPECT_EQ(font.first, 32);
     EXPECT_EQ(font.count, 26);
     EXPECT_EQ(font.height, 9);
-    for (char c = '0'; c <= '9'; ++c) EXPECT_TRUE(font.HasInk(uint8_t(c))) << c;
+    for (char c = '0'; c <= '9'; ++c)
+        EXPECT_TRUE(font.HasInk(uint8_t(c))) << c;
     EXPECT_FALSE(font.HasInk('+'));
     EXPECT_EQ(font.Width('0'), font.Width(' '));
 }

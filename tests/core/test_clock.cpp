@@ -6,10 +6,12 @@
 namespace {
 
 Uint32 ticks = 0;
-Uint32 TestTicks() { return ticks; }
+Uint32 TestTicks() {
+    return ticks;
+}
 
 class ClockTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ticks = 10000;
         SetTickSource(TestTicks);
@@ -41,13 +43,13 @@ TEST_F(ClockTest, PausedTimeDoesNotCountAndNestedPausesAreOne) {
     PauseClock();
     ticks += 5000;
     EXPECT_EQ(Now() - start, 100u);
-    PauseClock();  // ignored
+    PauseClock(); // ignored
     ticks += 5000;
     ResumeClock();
     EXPECT_EQ(Now() - start, 100u);
     ticks += 50;
     EXPECT_EQ(Now() - start, 150u);
-    ResumeClock();  // not paused: nothing
+    ResumeClock(); // not paused: nothing
     EXPECT_EQ(Now() - start, 150u);
 }
 
@@ -77,8 +79,10 @@ TEST(RandomNumbers, StayInsideTheInclusiveBounds) {
         ASSERT_LE(v, 6);
         seen[v] = true;
     }
-    for (int v = 1; v <= 6; ++v) EXPECT_TRUE(seen[v]) << v;
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random(5, 5), 5);
+    for (int v = 1; v <= 6; ++v)
+        EXPECT_TRUE(seen[v]) << v;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Random(5, 5), 5);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ std::vector<std::string> journal;
 
 // A context that writes what happens to it into the journal.
 class Probe : public TContext {
-public:
+  public:
     explicit Probe(std::string name) : name_(std::move(name)) {}
     ~Probe() override { journal.push_back("delete " + name_); }
     void Enter() override { journal.push_back("enter " + name_); }
@@ -31,7 +31,7 @@ public:
 };
 
 class ContextTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { journal.clear(); }
     MeroHarness h;
 };
@@ -44,7 +44,7 @@ TEST_F(ContextTest, SetChildLeavesInnermostFirstThenDeletes) {
     b->SetChild(new Probe("c"));
     journal.clear();
     h.app()->SetChild(new Probe("d"));
-    std::vector<std::string> expected = {"leave c", "leave b", "leave a", "delete a",
+    std::vector<std::string> expected = {"leave c",  "leave b",  "leave a", "delete a",
                                          "delete b", "delete c", "enter d"};
     EXPECT_EQ(journal, expected);
 }
@@ -65,8 +65,8 @@ TEST_F(ContextTest, ReplaceWithDuringHandleEventEndsThePass) {
     ASSERT_TRUE(h.RunFrames(1));
     EXPECT_TRUE(enteredBeforeReturn);
     // The old chain was left and deleted; nothing below the replaced context saw the event.
-    std::vector<std::string> expected = {"leave below", "leave top", "delete top",
-                                         "delete below", "enter new"};
+    std::vector<std::string> expected = {"leave below", "leave top", "delete top", "delete below",
+                                         "enter new"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(replacement->events, 0);
     ASSERT_TRUE(h.RunFrames(1));
@@ -95,7 +95,7 @@ TEST_F(ContextTest, CommandsArriveOnePerFrameInOrder) {
 }
 
 class Modal : public Probe {
-public:
+  public:
     using Probe::Probe;
     int postAt = -1;
     int command = 0;
@@ -117,8 +117,8 @@ TEST_F(ContextTest, ModalEndsOnCommandSixUnseenByTheChain) {
         journal.push_back("returned");
     };
     ASSERT_TRUE(h.RunFrames(4));
-    std::vector<std::string> expected = {"enter host", "enter modal", "modal got 6", "leave modal",
-                                         "delete modal", "returned"};
+    std::vector<std::string> expected = {"enter host",  "enter modal",  "modal got 6",
+                                         "leave modal", "delete modal", "returned"};
     EXPECT_EQ(journal, expected);
     EXPECT_FALSE(h.Ended());
 }
@@ -140,7 +140,7 @@ TEST_F(ContextTest, QuitDuringModalEndsRunAfterThePass) {
     EXPECT_TRUE(h.Ended());
     // The modal context is left and deleted; then every active context from the innermost
     // to the application is left. The context below the host never saw the frame's event.
-    std::vector<std::string> expected = {"enter modal", "modal got 1", "leave modal",
+    std::vector<std::string> expected = {"enter modal",  "modal got 1", "leave modal",
                                          "delete modal", "leave below", "leave host"};
     EXPECT_EQ(journal, expected);
     EXPECT_EQ(below->events, 0);

@@ -10,10 +10,10 @@
 namespace {
 
 class EventTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h.SetFirstContext(new TContext());
-        h.SetMsPerFrame(0);  // time moves only when a test says so
+        h.SetMsPerFrame(0); // time moves only when a test says so
     }
     // Runs one frame after advancing the clock by ms, and returns its record.
     TEvent Frame(Uint32 ms = 0) {
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(EventTest, FirstRecordReportsMotionAndAnEmptyFrameStillHasARecord) {
     TEvent first = Frame();
-    EXPECT_TRUE(first.pointerMoved);  // the last reported position starts at -1,-1
+    EXPECT_TRUE(first.pointerMoved); // the last reported position starts at -1,-1
     TEvent second = Frame();
     EXPECT_FALSE(second.pointerMoved);
     EXPECT_EQ(second.sdl.type, SDL_NOEVENT);
@@ -40,9 +40,17 @@ TEST_F(EventTest, HeldKeyRepeatsAfter200msThenEvery50ms) {
     EXPECT_EQ(ev.keyKind, kKeyPressed);
     EXPECT_EQ(ev.keyChar, 'a');
     // Held: 4 every frame; 4+8 first after more than 200 ms, then after more than 50 ms.
-    struct Step { Uint32 advance; int kind; } steps[] = {
-        {100, kKeyHeld}, {100, kKeyHeld}, {1, kKeyHeld | kKeyRepeat},
-        {50, kKeyHeld}, {1, kKeyHeld | kKeyRepeat}, {30, kKeyHeld}, {21, kKeyHeld | kKeyRepeat},
+    struct Step {
+        Uint32 advance;
+        int kind;
+    } steps[] = {
+        {100, kKeyHeld},
+        {100, kKeyHeld},
+        {1, kKeyHeld | kKeyRepeat},
+        {50, kKeyHeld},
+        {1, kKeyHeld | kKeyRepeat},
+        {30, kKeyHeld},
+        {21, kKeyHeld | kKeyRepeat},
     };
     for (const Step& s : steps) {
         ev = Frame(s.advance);
@@ -68,7 +76,10 @@ TEST_F(EventTest, SecondKeyTakesOverAndEitherReleaseForgetsIt) {
 }
 
 TEST_F(EventTest, DoubleClickInside250msOnly) {
-    struct Case { Uint32 gap; bool isDouble; } cases[] = {{200, true}, {250, true}, {251, false}, {300, false}};
+    struct Case {
+        Uint32 gap;
+        bool isDouble;
+    } cases[] = {{200, true}, {250, true}, {251, false}, {300, false}};
     for (const Case& c : cases) {
         MeroHarness::AdvanceClock(1000);
         h.MouseDown();
@@ -106,8 +117,8 @@ TEST_F(EventTest, MotionGoesThroughTheFilterAndWarpEchoIsIgnored) {
     EXPECT_EQ(ev.pointerX, 100);
     EXPECT_EQ(ev.pointerY, 50);
     WarpPointer(300, 200);
-    h.MoveMouse(300, 200);  // the echo SDL sends for the warp
-    h.MoveMouse(5, 5);      // a real move after it
+    h.MoveMouse(300, 200); // the echo SDL sends for the warp
+    h.MoveMouse(5, 5);     // a real move after it
     ev = Frame();
     EXPECT_EQ(ev.pointerX, 5);
     EXPECT_EQ(ev.pointerY, 5);
@@ -120,10 +131,16 @@ TEST_F(EventTest, MotionGoesThroughTheFilterAndWarpEchoIsIgnored) {
 }
 
 TEST_F(EventTest, QuitKeysNeedExactlyOneOfCtrlAndAlt) {
-    struct Case { SDLKey sym; int mods; bool quits; } cases[] = {
-        {SDLK_q, KMOD_LCTRL, true},   {SDLK_q, KMOD_RCTRL, true},  {SDLK_F4, KMOD_LALT, true},
-        {SDLK_q, KMOD_RALT, true},    {SDLK_F4, KMOD_LCTRL, true}, {SDLK_q, KMOD_LCTRL | KMOD_LALT, false},
-        {SDLK_q, KMOD_NONE, false},   {SDLK_F4, KMOD_NONE, false}, {SDLK_w, KMOD_LCTRL, false},
+    struct Case {
+        SDLKey sym;
+        int mods;
+        bool quits;
+    } cases[] = {
+        {SDLK_q, KMOD_LCTRL, true},  {SDLK_q, KMOD_RCTRL, true},
+        {SDLK_F4, KMOD_LALT, true},  {SDLK_q, KMOD_RALT, true},
+        {SDLK_F4, KMOD_LCTRL, true}, {SDLK_q, KMOD_LCTRL | KMOD_LALT, false},
+        {SDLK_q, KMOD_NONE, false},  {SDLK_F4, KMOD_NONE, false},
+        {SDLK_w, KMOD_LCTRL, false},
     };
     for (const Case& c : cases) {
         TEvent ev;
@@ -152,12 +169,22 @@ TEST_F(EventTest, QuitKeyAndWindowCloseEndTheLoop) {
 }
 
 TEST(KeyTranslation, KeypadFollowsNumLockAndUnicodeWins) {
-    struct Case { SDLKey sym; Uint16 unicode; bool numLock; int expected; } cases[] = {
-        {SDLK_KP8, 0, false, SDLK_UP},       {SDLK_KP8, 0, true, '8'},
-        {SDLK_KP0, 0, false, SDLK_INSERT},   {SDLK_KP5, 0, false, SDLK_KP5},
-        {SDLK_KP_PERIOD, 0, false, SDLK_DELETE}, {SDLK_KP_PERIOD, 0, true, '.'},
-        {SDLK_KP_ENTER, 0, false, 13},       {SDLK_KP_DIVIDE, 0, true, '/'},
-        {SDLK_KP8, '8', false, '8'},         {SDLK_UP, 0, false, SDLK_UP},
+    struct Case {
+        SDLKey sym;
+        Uint16 unicode;
+        bool numLock;
+        int expected;
+    } cases[] = {
+        {SDLK_KP8, 0, false, SDLK_UP},
+        {SDLK_KP8, 0, true, '8'},
+        {SDLK_KP0, 0, false, SDLK_INSERT},
+        {SDLK_KP5, 0, false, SDLK_KP5},
+        {SDLK_KP_PERIOD, 0, false, SDLK_DELETE},
+        {SDLK_KP_PERIOD, 0, true, '.'},
+        {SDLK_KP_ENTER, 0, false, 13},
+        {SDLK_KP_DIVIDE, 0, true, '/'},
+        {SDLK_KP8, '8', false, '8'},
+        {SDLK_UP, 0, false, SDLK_UP},
         {SDLK_e, 0xE8, false, 0xE8},
     };
     for (const Case& c : cases) {

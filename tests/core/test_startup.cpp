@@ -38,17 +38,30 @@ Switches Read(const std::string& path) {
 
 TEST(StartupSettings, SwitchesFromConfigFiles) {
     const Switches allOn{true, true, true, true};
-    struct Case { const char* name; std::string text; Switches expected; } cases[] = {
-        {"plain", "[global]\nFULLSCREEN=0\nAUDIO=1\nJOYSTICK=0\nDIRECTX=0\n", {false, true, false, false}},
+    struct Case {
+        const char* name;
+        std::string text;
+        Switches expected;
+    } cases[] = {
+        {"plain",
+         "[global]\nFULLSCREEN=0\nAUDIO=1\nJOYSTICK=0\nDIRECTX=0\n",
+         {false, true, false, false}},
         {"crlf", "[global]\r\nFULLSCREEN=0\r\nAUDIO=0\r\n", {false, false, true, true}},
         {"case", "[Global]\nfullscreen=0\naudio=0\n", {false, false, true, true}},
         // Blanks around "=" make another key: the defaults stand.
         {"blanks", "[global]\nFULLSCREEN = 0\nAUDIO =0\n", allOn},
         // Any value other than "1" is off; an empty value gives the default.
-        {"values", "[global]\nFULLSCREEN=yes\nAUDIO=\nJOYSTICK=01\nDIRECTX=1 ; comment\n", {false, true, false, true}},
+        {"values",
+         "[global]\nFULLSCREEN=yes\nAUDIO=\nJOYSTICK=01\nDIRECTX=1 ; comment\n",
+         {false, true, false, true}},
         {"other section", "[video]\nFULLSCREEN=0\n[global]\nAUDIO=0\n", {true, false, true, true}},
-        {"long line", "[global]\n;" + std::string(5000, 'x') + "\nFULLSCREEN=0\n" + "AUDIO=" + std::string(5000, '0') + "\n", {false, false, true, true}},
-        {"garbage", std::string("\x00\xff\xfe[glo\x00\x01\x02=\xff\n\x1b", 14) + std::string(300, '\xAA'), allOn},
+        {"long line",
+         "[global]\n;" + std::string(5000, 'x') + "\nFULLSCREEN=0\n" +
+             "AUDIO=" + std::string(5000, '0') + "\n",
+         {false, false, true, true}},
+        {"garbage",
+         std::string("\x00\xff\xfe[glo\x00\x01\x02=\xff\n\x1b", 14) + std::string(300, '\xAA'),
+         allOn},
         {"empty", "", allOn},
     };
     for (const Case& c : cases) {
@@ -83,7 +96,7 @@ TEST(StartupSettings, SoftwareVideoPathOnlyWhereTheUserChoseNone) {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
     ApplyVideoDriverSetting(off);
     EXPECT_STREQ(getenv("SDL_RENDER_DRIVER"), "software");
-    EXPECT_STREQ(getenv("SDL_FRAMEBUFFER_ACCELERATION"), "1");  // the user's own stays
+    EXPECT_STREQ(getenv("SDL_FRAMEBUFFER_ACCELERATION"), "1"); // the user's own stays
     unsetenv("SDL_RENDER_DRIVER");
     TStartupSettings on;
     ApplyVideoDriverSetting(on);
@@ -109,7 +122,8 @@ int RunMeroIn(const std::string& dir, const std::string& args, const std::string
               std::string& err, const std::string& timeoutSeconds = "20") {
     std::string errFile = TempPath("mero-stderr.txt");
     std::string cmd = "cd '" + dir + "' && env MERIDANE_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy " +
-                      env + " timeout " + timeoutSeconds + " ./mero " + args + " 2>'" + errFile + "' >/dev/null";
+                      env + " timeout " + timeoutSeconds + " ./mero " + args + " 2>'" + errFile +
+                      "' >/dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -134,19 +148,21 @@ TEST(Process, UnknownProfileFailsBeforeAnyWindowOpens) {
 // timeout ends it) instead of failing with the unknown-profile message.
 TEST(Process, StoredProfileNamedOnTheCommandLineStarts) {
     std::string dir = TempPath("game-users");
-    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && cp -r '" MERO_GAME_DIR "' '" + dir + "'").c_str()), 0);
+    ASSERT_EQ(
+        std::system(("rm -rf '" + dir + "' && cp -r '" MERO_GAME_DIR "' '" + dir + "'").c_str()),
+        0);
     {
         TDataFile archive(92, dir + "/");
         unsigned char profile[92];
         ProfileToBytes(DefaultProfile(), profile);
         ASSERT_TRUE(archive.AddUser("Blue Sky", profile));
-        ASSERT_TRUE(archive.AddUser("Nicol\xF2", profile));  // Latin-1 o grave
+        ASSERT_TRUE(archive.AddUser("Nicol\xF2", profile)); // Latin-1 o grave
         ASSERT_TRUE(archive.Save());
     }
     for (const char* args : {"Blue Sky", "blue sky", "'Nicol\xC3\xB2'"}) {
         std::string err;
         int status = RunMeroIn(dir, args, "SDL_VIDEODRIVER=dummy", err, "2");
-        EXPECT_EQ(status, 124) << args << ": " << err;  // still running when timeout ended it
+        EXPECT_EQ(status, 124) << args << ": " << err; // still running when timeout ended it
         EXPECT_EQ(err.find("Non esiste"), std::string::npos) << args << ": " << err;
     }
     std::system(("rm -rf '" + dir + "'").c_str());
@@ -154,7 +170,10 @@ TEST(Process, StoredProfileNamedOnTheCommandLineStarts) {
 
 // A copy of the program folder with one file damaged by a shell command run inside it.
 TEST(Process, DamagedResourcesEndWithTheResourceError) {
-    struct Case { const char* damage; const char* file; } cases[] = {
+    struct Case {
+        const char* damage;
+        const char* file;
+    } cases[] = {
         {"truncate -s $(( $(stat -c %s resource.bin) / 2 )) resource.bin", "resource.bin"},
         {"rm resource.bin", "resource.bin"},
         {"head -c 16 /dev/zero > resource.bin", "resource.bin"},

@@ -12,10 +12,10 @@
 struct RawEntry {
     uint16_t bookmark = 0;
     uint16_t aux = 0;
-    uint32_t offset = 0;  // 0: placed by BuildPack behind the previous data
+    uint32_t offset = 0; // 0: placed by BuildPack behind the previous data
     uint32_t size = 0;
     uint32_t packedSize = 0;
-    std::vector<unsigned char> stored;  // the bytes written at offset
+    std::vector<unsigned char> stored; // the bytes written at offset
     const char* name = "";
 };
 
@@ -33,8 +33,7 @@ inline std::vector<unsigned char> BuildPack(std::vector<RawEntry> entries,
     WriteU32LE(&out[28], count * 32);
     for (size_t i = 0; i < entries.size(); ++i) {
         RawEntry& e = entries[i];
-        if (e.offset == 0)
-            e.offset = static_cast<uint32_t>(out.size());
+        if (e.offset == 0) e.offset = static_cast<uint32_t>(out.size());
         out.insert(out.end(), e.stored.begin(), e.stored.end());
         unsigned char* p = &out[32 * (i + 1)];
         WriteU16LE(p, e.bookmark);

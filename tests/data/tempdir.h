@@ -8,7 +8,7 @@
 #include <vector>
 
 class TempDir {
-public:
+  public:
     TempDir() {
         char tmpl[] = "/tmp/mero_data_XXXXXX";
         const char* made = mkdtemp(tmpl);
@@ -31,6 +31,6 @@ public:
         return Write(name, std::string(bytes.begin(), bytes.end()));
     }
 
-private:
+  private:
     std::string path_;
 };

@@ -7,7 +7,9 @@
 
 namespace {
 
-Bytes OldRegistry() { return TwoUserRegistry(); }
+Bytes OldRegistry() {
+    return TwoUserRegistry();
+}
 
 Bytes OldLog() {
     return ByteBuilder()

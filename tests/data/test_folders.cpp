@@ -15,17 +15,15 @@ namespace {
 // Runs the test inside a folder of its own and restores the current folder and
 // XDG_DATA_HOME afterwards.
 class DataFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = platform::CurrentFolder();
         const char* xdg = getenv("XDG_DATA_HOME");
         hadXdg_ = xdg != nullptr;
-        if (xdg)
-            savedXdg_ = xdg;
+        if (xdg) savedXdg_ = xdg;
     }
     void TearDown() override {
-        if (chdir(saved_.c_str()) != 0)
-            ADD_FAILURE() << "cannot return to " << saved_;
+        if (chdir(saved_.c_str()) != 0) ADD_FAILURE() << "cannot return to " << saved_;
         if (hadXdg_)
             setenv("XDG_DATA_HOME", savedXdg_.c_str(), 1);
         else
@@ -64,7 +62,7 @@ TEST_F(DataFolderTest, UnwritableCurrentFolderFallsBackToDataHome) {
     ASSERT_EQ(mkdir(gone.c_str(), 0755), 0);
     ASSERT_EQ(chdir(gone.c_str()), 0);
     ASSERT_EQ(rmdir(gone.c_str()), 0);
-    std::string xdg = home.File("share");  // does not exist yet: parents are created too
+    std::string xdg = home.File("share"); // does not exist yet: parents are created too
     setenv("XDG_DATA_HOME", xdg.c_str(), 1);
 
     SetUpDataFolder("MERIDANE");
@@ -93,7 +91,7 @@ TEST(Folders, EnsureFolderCreatesOneLevelOnly) {
     std::string one = dir.File("one");
     EnsureFolder(one.c_str());
     EXPECT_TRUE(platform::IsFolder(one.c_str()));
-    EnsureFolder(one.c_str());  // already there
+    EnsureFolder(one.c_str()); // already there
     EXPECT_TRUE(platform::IsFolder(one.c_str()));
 
     std::string deep = dir.File("a/b");
@@ -101,7 +99,7 @@ TEST(Folders, EnsureFolderCreatesOneLevelOnly) {
     EXPECT_FALSE(platform::PathExists(deep.c_str()));
 
     std::string file = dir.Write("afile", "x");
-    EnsureFolder(file.c_str());  // a file of that name: mkdir fails, ignored
+    EnsureFolder(file.c_str()); // a file of that name: mkdir fails, ignored
     EXPECT_FALSE(platform::IsFolder(file.c_str()));
     EnsureFolder(nullptr);
 }

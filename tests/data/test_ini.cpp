@@ -14,11 +14,13 @@ struct IniCase {
     std::string text;
     const char* section;
     const char* key;
-    const char* expected;  // null: not found
+    const char* expected; // null: not found
 };
 
 // A string literal with its embedded NUL bytes.
-template <size_t N> std::string Bytes(const char (&s)[N]) { return std::string(s, N - 1); }
+template <size_t N> std::string Bytes(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
 
 } // namespace
 
@@ -26,7 +28,8 @@ TEST(Ini, LookupTable) {
     std::string longComment = "AUDIO=1 ;" + std::string(5000, 'c') + "\n";
     std::string longLineWithHeaderInside =
         "[global]\n" + std::string(1500, 'k') + "[x]\nFULLSCREEN=1\n";
-    std::string longKeyTail = "[global]\n" + std::string(1023, 'z') + "FULLSCREEN=2\nFULLSCREEN=1\n";
+    std::string longKeyTail =
+        "[global]\n" + std::string(1023, 'z') + "FULLSCREEN=2\nFULLSCREEN=1\n";
     const IniCase cases[] = {
         {"header and key differ in case", "[Global]\nfullscreen=0\n", "global", "FULLSCREEN", "0"},
         {"blanks around = make another key", "[Global]\nFULLSCREEN = 0\n", "global", "FULLSCREEN",
@@ -47,11 +50,10 @@ TEST(Ini, LookupTable) {
         {"value holding =", "[g]\nk=a=b\n", "g", "k", "a=b"},
         {"no final line end", "[g]\nk=v", "g", "k", "v"},
         {"5000-character comment", "[global]\n" + longComment, "global", "AUDIO", "1"},
-        {"the tail of a long line is not a line", longLineWithHeaderInside, "global",
-         "FULLSCREEN", "1"},
+        {"the tail of a long line is not a line", longLineWithHeaderInside, "global", "FULLSCREEN",
+         "1"},
         {"the tail of a 1023+ line is not a key", longKeyTail, "global", "FULLSCREEN", "1"},
-        {"garbage bytes", Bytes("\x01\xff\x00[g]\n\x80=\x90\n[g]\nk=v\n"), "g", "k",
-         "v"},
+        {"garbage bytes", Bytes("\x01\xff\x00[g]\n\x80=\x90\n[g]\nk=v\n"), "g", "k", "v"},
         {"NUL inside a line ends its text", Bytes("[g]\nk=v\0junk\n"), "g", "k", "v"},
         {"empty file", "", "g", "k", nullptr},
     };
@@ -73,10 +75,10 @@ TEST(Ini, GetStringFallsBackToDefault) {
     TempDir dir;
     std::string path = dir.Write("config.ini", "[global]\nfullscreen=0\nAUDIO=\nJOY = 1\n");
     EXPECT_EQ(IniGetString(path.c_str(), "global", "FULLSCREEN", "1"), "0");
-    EXPECT_EQ(IniGetString(path.c_str(), "global", "AUDIO", "1"), "1");     // empty value
-    EXPECT_EQ(IniGetString(path.c_str(), "global", "JOY", "0"), "0");       // blanks
-    EXPECT_EQ(IniGetString(path.c_str(), "global", "DIRECTX", "1"), "1");   // missing key
-    EXPECT_EQ(IniGetString(path.c_str(), "nosuch", "AUDIO", "d"), "d");      // missing section
+    EXPECT_EQ(IniGetString(path.c_str(), "global", "AUDIO", "1"), "1");   // empty value
+    EXPECT_EQ(IniGetString(path.c_str(), "global", "JOY", "0"), "0");     // blanks
+    EXPECT_EQ(IniGetString(path.c_str(), "global", "DIRECTX", "1"), "1"); // missing key
+    EXPECT_EQ(IniGetString(path.c_str(), "nosuch", "AUDIO", "d"), "d");   // missing section
     EXPECT_EQ(IniGetString(dir.File("missing.ini").c_str(), "global", "AUDIO", "1"), "1");
     EXPECT_EQ(IniGetString(path.c_str(), "global", "DIRECTX", nullptr), "");
 }

@@ -28,8 +28,7 @@ std::vector<unsigned char> Noise(size_t n, unsigned seed) {
 
 std::vector<unsigned char> Loaded(TJoinFile& pack, int index) {
     unsigned char* p = pack.LoadElement(index);
-    if (!p)
-        return {};
+    if (!p) return {};
     return std::vector<unsigned char>(p, p + pack.Element(index)->dataSize);
 }
 
@@ -37,7 +36,7 @@ std::vector<unsigned char> Loaded(TJoinFile& pack, int index) {
 
 TEST(JoinFile, SaveThenOpenRoundTrips) {
     TempDir dir;
-    std::vector<unsigned char> picture(300 * 1024);  // stripes: packs well
+    std::vector<unsigned char> picture(300 * 1024); // stripes: packs well
     for (size_t i = 0; i < picture.size(); ++i)
         picture[i] = static_cast<unsigned char>((i / 200) % 7);
     const std::vector<unsigned char> contents[] = {
@@ -52,7 +51,7 @@ TEST(JoinFile, SaveThenOpenRoundTrips) {
                   0);
     ASSERT_EQ(out.AddFile(sourceFile.c_str(), 20, 0, "source.bmp"), 0);
     EXPECT_EQ(out.AddFile(dir.File("missing").c_str(), 21, 0, "x"), -1);
-    EXPECT_EQ(out.AddFile(dir.path().c_str(), 21, 0, "x"), -1);  // a folder
+    EXPECT_EQ(out.AddFile(dir.path().c_str(), 21, 0, "x"), -1); // a folder
     ASSERT_TRUE(out.Save());
     EXPECT_FALSE(platform::PathExists(dir.File("pack.bin.tmp").c_str()));
 
@@ -65,14 +64,14 @@ TEST(JoinFile, SaveThenOpenRoundTrips) {
         EXPECT_EQ(e->aux, 100 + i);
         EXPECT_STREQ(e->name, "a name longer ");
         EXPECT_EQ(e->nameLength, 14);
-        EXPECT_EQ(e->data, nullptr);  // nothing loaded until asked
+        EXPECT_EQ(e->data, nullptr); // nothing loaded until asked
         EXPECT_EQ(Loaded(in, i), contents[i]);
     }
     EXPECT_GT(in.Element(1)->packedSize, 0u);
     EXPECT_LT(in.Element(1)->packedSize, picture.size() / 40);
-    EXPECT_EQ(in.Element(2)->packedSize, 0u);  // noise does not pack
-    EXPECT_EQ(in.Element(5)->packedSize, 0u);  // too short to gain
-    EXPECT_NE(in.LoadElement(3), nullptr);     // empty, but loaded
+    EXPECT_EQ(in.Element(2)->packedSize, 0u); // noise does not pack
+    EXPECT_EQ(in.Element(5)->packedSize, 0u); // too short to gain
+    EXPECT_NE(in.LoadElement(3), nullptr);    // empty, but loaded
     EXPECT_EQ(in.Element(3)->dataSize, 0);
     EXPECT_EQ(Loaded(in, 6), Noise(1000, 3));
     EXPECT_EQ(in.FindBookmark(20), 6);
@@ -138,21 +137,22 @@ TEST(JoinFile, ReopeningStartsFromAnEmptyList) {
 
 TEST(JoinFile, BookmarksAndOffsets) {
     TempDir dir;
-    std::string path = dir.Write(
-        "p.bin", BuildPack({Raw(4, Bytes("first4")), Raw(0, Bytes("arrow1")), Raw(0, Bytes("arrow2")),
-                            Raw(4, Bytes("second4")), Raw(7, Bytes("seven"))}));
+    std::string path =
+        dir.Write("p.bin", BuildPack({Raw(4, Bytes("first4")), Raw(0, Bytes("arrow1")),
+                                      Raw(0, Bytes("arrow2")), Raw(4, Bytes("second4")),
+                                      Raw(7, Bytes("seven"))}));
     TJoinFile pack(path.c_str());
     ASSERT_EQ(pack.Open(), 5);
-    EXPECT_EQ(pack.FindBookmark(4), 0);  // the first of two wins
+    EXPECT_EQ(pack.FindBookmark(4), 0); // the first of two wins
     EXPECT_EQ(pack.FindBookmark(7), 4);
     EXPECT_EQ(pack.FindBookmark(99), -1);
 
     struct Case {
         int bookmark, offset;
-        const char* expected;  // null: nothing
+        const char* expected; // null: nothing
     } cases[] = {
-        {4, 0, "first4"}, {4, 2, "arrow2"}, {4, 3, "second4"}, {4, 4, "seven"},
-        {4, 5, nullptr},  // past the directory
+        {4, 0, "first4"}, {4, 2, "arrow2"}, {4, 3, "second4"},
+        {4, 4, "seven"},  {4, 5, nullptr}, // past the directory
         {7, 1, nullptr},  {4, -1, nullptr}, {99, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -178,7 +178,7 @@ TEST(JoinFile, ReloadKeepsOneBufferAndReleaseFindsOnlyOwnBuffers) {
     TJoinFile pack(path.c_str());
     ASSERT_EQ(pack.Open(), 2);
     pack.LoadElement(0);
-    unsigned char* second = pack.LoadElement(0);  // the first buffer is freed (leak check)
+    unsigned char* second = pack.LoadElement(0); // the first buffer is freed (leak check)
     EXPECT_EQ(pack.Element(0)->data, second);
     EXPECT_EQ(pack.Element(0)->dataSize, 3);
     unsigned char* other = pack.LoadElement(1);
@@ -186,7 +186,7 @@ TEST(JoinFile, ReloadKeepsOneBufferAndReleaseFindsOnlyOwnBuffers) {
     unsigned char foreign[3] = {'a', 'b', 'c'};
     pack.ReleaseData(foreign);
     pack.ReleaseData(nullptr);
-    pack.ReleaseData(second + 1);  // inside a buffer, but not its start
+    pack.ReleaseData(second + 1); // inside a buffer, but not its start
     EXPECT_EQ(pack.Element(0)->data, second);
     EXPECT_EQ(pack.Element(1)->data, other);
 
@@ -215,7 +215,10 @@ TEST(JoinFile, UnpackingTable) {
     } cases[] = {
         {"literal and run, closed by 0x00", 7, {2, 'a', 'b', 0x85, 'c', 0}, true, Bytes("abccccc")},
         {"closed by 0x80 instead", 7, {2, 'a', 'b', 0x85, 'c', 0x80}, true, Bytes("abccccc")},
-        {"closing byte missing at the very end", 7, {2, 'a', 'b', 0x85, 'c'}, true,
+        {"closing byte missing at the very end",
+         7,
+         {2, 'a', 'b', 0x85, 'c'},
+         true,
          Bytes("abccccc")},
         {"literal 127 then run 127", 254, stream254, true, expect254},
         {"run would write past size", 4, {0x85, 'c', 0}, false, {}},
@@ -247,14 +250,16 @@ TEST(JoinFile, UnpackingTable) {
 
 TEST(Rle, PackedStreamsUnpackToTheirData) {
     const std::vector<unsigned char> inputs[] = {
-        Repeat(7, 1000), Repeat(0, 128), Repeat(0x80, 300), Noise(2000, 1),
+        Repeat(7, 1000),
+        Repeat(0, 128),
+        Repeat(0x80, 300),
+        Noise(2000, 1),
         Bytes("aaabbbcccdddeeefffggg"),
     };
     for (const auto& in : inputs) {
         std::vector<unsigned char> packed(in.size());
         size_t len = PackRle(in.data(), in.size(), packed.data());
-        if (len == 0)
-            continue;  // stored raw
+        if (len == 0) continue; // stored raw
         EXPECT_LT(len, in.size());
         EXPECT_EQ(packed[len - 1], 0);
         std::vector<unsigned char> out(in.size());
@@ -272,14 +277,14 @@ TEST(JoinFile, DamagedPacksAreRejected) {
     ASSERT_EQ(good.size(), 32u + 64 + 5 + 7);
 
     std::vector<unsigned char> outside = good;
-    WriteU32LE(&outside[32 + 4], 100000);  // offset of entry 0
+    WriteU32LE(&outside[32 + 4], 100000); // offset of entry 0
     std::vector<unsigned char> straddling = good;
     WriteU32LE(&straddling[64 + 4], static_cast<uint32_t>(good.size() - 3));
     std::vector<unsigned char> wrapping = good;
     WriteU32LE(&wrapping[32 + 4], 0xFFFFFFF0u);
     WriteU32LE(&wrapping[32 + 8], 0x20);
     std::vector<unsigned char> hugeSize = good;
-    WriteU32LE(&hugeSize[64 + 8], 0xFFFFFFF0u);  // a 7-byte stream cannot give 4 GiB
+    WriteU32LE(&hugeSize[64 + 8], 0xFFFFFFF0u); // a 7-byte stream cannot give 4 GiB
     std::vector<unsigned char> hugeRaw = good;
     WriteU32LE(&hugeRaw[32 + 8], 0x7FFFFFFFu);
 
@@ -321,8 +326,8 @@ TEST(JoinFile, FileShortenedAfterOpenGivesNull) {
     ASSERT_EQ(pack.Open(), 2);
     ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(bytes.size() - 10)), 0);
     EXPECT_NE(pack.LoadElement(0), nullptr);
-    EXPECT_EQ(pack.LoadElement(1), nullptr);  // a short read is an error, not wrong data
+    EXPECT_EQ(pack.LoadElement(1), nullptr); // a short read is an error, not wrong data
     EXPECT_EQ(pack.Element(1)->data, nullptr);
     unlink(path.c_str());
-    EXPECT_EQ(pack.LoadElement(0), nullptr);  // file gone
+    EXPECT_EQ(pack.LoadElement(0), nullptr); // file gone
 }

@@ -33,7 +33,7 @@ void CapturePalette(const SDL_Color* colors, int count) {
 // Pictures 10,0..10,3 with the one at 10,2 damaged (its packed stream overflows), a palette
 // of 300 triplets at 2,0 and one of 2 triplets at 2,1.
 class PackImageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::vector<RawEntry> entries;
         for (int i = 0; i < 4; ++i) {
@@ -79,9 +79,9 @@ TEST_F(PackImageTest, ImagesAreDecodedAndTheirDataReleased) {
     EXPECT_EQ(s->format->colorkey, 24u);
     SDL_FreeSurface(s);
 
-    EXPECT_EQ(LoadPackImage(10, 2), nullptr);   // damaged element
-    EXPECT_EQ(LoadPackImage(2, 0), nullptr);    // not a picture
-    EXPECT_EQ(LoadPackImage(10, 9), nullptr);   // past the directory
+    EXPECT_EQ(LoadPackImage(10, 2), nullptr); // damaged element
+    EXPECT_EQ(LoadPackImage(2, 0), nullptr);  // not a picture
+    EXPECT_EQ(LoadPackImage(10, 9), nullptr); // past the directory
     EXPECT_EQ(LoadPackImageKeyed(99, 0, 24), nullptr);
     EXPECT_EQ(LoadPackImage(nullptr, 10, 0), nullptr);
 }
@@ -93,7 +93,7 @@ TEST_F(PackImageTest, LoadShapesSkipsAMissingElementAndWarnsOnce) {
     EXPECT_FALSE(LoadShapes(shapes, 10, 0, 4, 24));
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "Warning: Can't load shape 2\n");
-    EXPECT_EQ(shapes[2], marker);  // left as it was
+    EXPECT_EQ(shapes[2], marker); // left as it was
     for (int i : {0, 1, 3}) {
         ASSERT_NE(shapes[i], nullptr);
         EXPECT_EQ(shapes[i]->w, 4 + i);
@@ -109,7 +109,7 @@ TEST_F(PackImageTest, LoadShapesSkipsAMissingElementAndWarnsOnce) {
     EXPECT_TRUE(LoadShapes(two, 10, 0, 2, 0));
     EXPECT_FALSE(two[0]->flags & SDL_SRCCOLORKEY);
     FreeShapes(two, 2);
-    EXPECT_FALSE(LoadShapes(two, 55, 0, 2, 24));  // unknown bookmark
+    EXPECT_FALSE(LoadShapes(two, 55, 0, 2, 24)); // unknown bookmark
     EXPECT_EQ(two[0], nullptr);
     EXPECT_TRUE(LoadShapes(two, 10, 0, 0, 24));
 }
@@ -124,7 +124,7 @@ TEST_F(PackImageTest, PaletteTakesAtMost256Colours) {
     EXPECT_EQ(lastPalette[1].b, 254);
     EXPECT_EQ(pack->Element(4)->data, nullptr);
 
-    LoadPalette(pack, 2, 1);  // two whole triplets; the rest stays black
+    LoadPalette(pack, 2, 1); // two whole triplets; the rest stays black
     ASSERT_EQ(lastPalette.size(), 256u);
     EXPECT_EQ(lastPalette[1].r, 4);
     EXPECT_EQ(lastPalette[1].b, 6);

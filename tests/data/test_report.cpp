@@ -37,7 +37,9 @@ char* PercentFormatter(int, const unsigned char*, int, int) {
     return strdup("100% %s %d\r\n");
 }
 
-Bytes Registry() { return TwoUserRegistry(); }
+Bytes Registry() {
+    return TwoUserRegistry();
+}
 
 std::string Text(const Bytes& b) {
     return std::string(b.begin(), b.end());

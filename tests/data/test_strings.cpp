@@ -26,8 +26,7 @@ std::vector<unsigned char> MakeBlock(const std::vector<Entry>& entries) {
     for (size_t i = 0; i < entries.size(); ++i) {
         uint32_t offset = 0;
         for (auto& p : placed)
-            if (p.first == entries[i].text)
-                offset = p.second;
+            if (p.first == entries[i].text) offset = p.second;
         if (!offset) {
             offset = static_cast<uint32_t>(b.size());
             b.insert(b.end(), entries[i].text, entries[i].text + strlen(entries[i].text) + 1);
@@ -42,7 +41,7 @@ std::vector<unsigned char> MakeBlock(const std::vector<Entry>& entries) {
 
 // Holds a block loaded from memory as theStrings for one test.
 class StringTableTest : public ::testing::Test {
-protected:
+  protected:
     void Use(const std::vector<Entry>& entries) {
         std::vector<unsigned char> bytes = MakeBlock(entries);
         free(theStrings);
@@ -61,8 +60,14 @@ TEST_F(StringTableTest, LookupTable) {
     const std::vector<std::vector<Entry>> tables = {
         {{0, 5, "solo"}},
         {{0, 1, "uno"}, {0, 2, "due"}},
-        {{0, 0, "Meridane"}, {0, 1, "caption"}, {0, 7, "sette"}, {0, 0xFFFF, "last of 0"},
-         {1, 0, "uno-zero"}, {1, 4, "Manca il puntatore"}, {10, 3, "area"}, {13, 9, "fine"}},
+        {{0, 0, "Meridane"},
+         {0, 1, "caption"},
+         {0, 7, "sette"},
+         {0, 0xFFFF, "last of 0"},
+         {1, 0, "uno-zero"},
+         {1, 4, "Manca il puntatore"},
+         {10, 3, "area"},
+         {13, 9, "fine"}},
     };
     for (const auto& table : tables) {
         Use(table);
@@ -87,7 +92,7 @@ TEST_F(StringTableTest, NothingLoadedGivesEmptyTexts) {
     EXPECT_STREQ(GetText(0, 1), "");
     std::vector<unsigned char> empty = MakeBlock({});
     char* block = LoadTextBlock(empty.data(), empty.size());
-    ASSERT_NE(block, nullptr);  // an empty table is sound, it just finds nothing
+    ASSERT_NE(block, nullptr); // an empty table is sound, it just finds nothing
     EXPECT_STREQ(GetTextIn(block, 0, 0), "");
     free(block);
 }
@@ -102,7 +107,7 @@ TEST(StringTable, DamagedBlocksAreRefused) {
         return b;
     };
     std::vector<unsigned char> unterminated = good;
-    unterminated.back() = 'x';  // the last text runs to the end of the block
+    unterminated.back() = 'x'; // the last text runs to the end of the block
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
@@ -142,16 +147,17 @@ TEST(StringTable, LoadsFromFileAndFromPack) {
     EXPECT_EQ(LoadTextFile(dir.path().c_str()), nullptr);
     EXPECT_EQ(LoadTextFile(dir.Write("empty.str", "").c_str()), nullptr);
 
-    TJoinFile pack(dir.Write("resource.bin", BuildPack({Raw(2, {0, 0, 0}), Raw(1, bytes)})).c_str());
+    TJoinFile pack(
+        dir.Write("resource.bin", BuildPack({Raw(2, {0, 0, 0}), Raw(1, bytes)})).c_str());
     ASSERT_EQ(pack.Open(), 2);
     block = LoadTextFromPack(&pack);
     ASSERT_NE(block, nullptr);
     EXPECT_STREQ(GetTextIn(block, 0, 1), "Meridane");
-    EXPECT_EQ(pack.Element(1)->data, nullptr);  // released after copying
+    EXPECT_EQ(pack.Element(1)->data, nullptr); // released after copying
     free(block);
 
     TJoinFile noTable(dir.Write("other.bin", BuildPack({Raw(1, {1, 2, 3})})).c_str());
     ASSERT_EQ(noTable.Open(), 1);
-    EXPECT_EQ(LoadTextFromPack(&noTable), nullptr);  // damaged block
+    EXPECT_EQ(LoadTextFromPack(&noTable), nullptr); // damaged block
     EXPECT_EQ(LoadTextFromPack(nullptr), nullptr);
 }

@@ -7,7 +7,7 @@
 
 // Geometry tests name colours by their numbers (1-31 standard colours).
 class GeoScreenTest : public ScreenTest {
-protected:
+  protected:
     Uint32 Colour(int number) const { return s->MapColor(Uint32(number)); }
     bool Is(int x, int y, int number) { return s->GetPixel(x, y) == Colour(number); }
     // Rows of the area: '#' where the pixel has the colour, '.' elsewhere.

@@ -22,31 +22,59 @@ std::vector<Sample> AllKinds() {
         {"equilateral", [] { return TTriangolo::Equilateral(320, 240, 130); }},
         {"isosceles", [] { return TTriangolo::Isosceles(320, 240, 200, 80); }},
         {"isosceles apex down", [] { return TTriangolo::Isosceles(320, 240, 80, -100); }},
-        {"triangle by offsets", [] { return TTriangolo::ByOffsets(320, 240, -100, 50, 80, 50, 20, -60); }},
-        {"right triangle", [] { return TTriangolo::ByOffsets(320, 240, -80, 50, 80, 50, -80, -50); }},
+        {"triangle by offsets",
+         [] { return TTriangolo::ByOffsets(320, 240, -100, 50, 80, 50, 20, -60); }},
+        {"right triangle",
+         [] { return TTriangolo::ByOffsets(320, 240, -80, 50, 80, 50, -80, -50); }},
         {"triangle by points", [] { return TTriangolo::ByPoints(250, 300, 400, 280, 300, 150); }},
         {"square", [] { return TQuadrilatero::Square(320, 240, 120); }},
         {"rectangle", [] { return TQuadrilatero::Rectangle(320, 240, 200, 100); }},
         {"parallelogram", [] { return TQuadrilatero::Parallelogram(320, 240, 160, 100, 40); }},
         {"rhombus", [] { return TQuadrilatero::Rhombus(320, 240, 180, 100); }},
-        {"trapezium", [] { return TQuadrilatero::ByPoints(220, 290, 420, 290, 340, 190, 240, 190); }},
+        {"trapezium",
+         [] { return TQuadrilatero::ByPoints(220, 290, 420, 290, 340, 190, 240, 190); }},
         {"circle", [] { return new TCerchio(320, 240, 70); }},
         {"pentagon", [] { return new TPoligono(320, 240, 70, 5); }},
         {"hexagon", [] { return new TPoligono(320, 240, 70, 6); }},
         {"perpendicular", [] { return new TPerpendicolari(320, 240, 200, 120); }},
         {"parallel", [] { return new TParallele(320, 240, 200, 80); }},
-        {"square turned 10", [] { auto* f = TQuadrilatero::Square(320, 240, 120); f->rotation = 10; return f; }},
-        {"rhombus turned 45", [] { auto* f = TQuadrilatero::Rhombus(320, 240, 160, 60); f->rotation = 45; return f; }},
-        {"rectangle turned 90", [] { auto* f = TQuadrilatero::Rectangle(320, 240, 200, 60); f->rotation = 90; return f; }},
-        {"pentagon turned 200", [] { auto* f = new TPoligono(320, 240, 80, 5); f->rotation = 200; return f; }},
-        {"triangle turned -10", [] { auto* f = TTriangolo::ByOffsets(320, 240, -50, 25, 30, -40, 70, 25); f->rotation = -10; return f; }},
+        {"square turned 10",
+         [] {
+             auto* f = TQuadrilatero::Square(320, 240, 120);
+             f->rotation = 10;
+             return f;
+         }},
+        {"rhombus turned 45",
+         [] {
+             auto* f = TQuadrilatero::Rhombus(320, 240, 160, 60);
+             f->rotation = 45;
+             return f;
+         }},
+        {"rectangle turned 90",
+         [] {
+             auto* f = TQuadrilatero::Rectangle(320, 240, 200, 60);
+             f->rotation = 90;
+             return f;
+         }},
+        {"pentagon turned 200",
+         [] {
+             auto* f = new TPoligono(320, 240, 80, 5);
+             f->rotation = 200;
+             return f;
+         }},
+        {"triangle turned -10",
+         [] {
+             auto* f = TTriangolo::ByOffsets(320, 240, -50, 25, 30, -40, 70, 25);
+             f->rotation = -10;
+             return f;
+         }},
     };
 }
 
 } // namespace
 
 class FigurePixelTest : public GeoScreenTest {
-protected:
+  protected:
     // Draws the figure filled and outlined on a black screen.
     void DrawFilled(TFiguraGeometrica& f, bool thin) {
         s->ClearScreen(0);
@@ -70,7 +98,8 @@ protected:
         snap.pixel.resize(size_t(snap.w) * snap.h);
         snap.nearInk.assign(size_t(snap.w) * snap.h, 0);
         for (int y = r.y1; y <= r.y2; ++y)
-            for (int x = r.x1; x <= r.x2; ++x) snap.pixel[(y - r.y1) * snap.w + (x - r.x1)] = s->GetPixel(x, y);
+            for (int x = r.x1; x <= r.x2; ++x)
+                snap.pixel[(y - r.y1) * snap.w + (x - r.x1)] = s->GetPixel(x, y);
         for (int y = r.y1; y <= r.y2; ++y)
             for (int x = r.x1; x <= r.x2; ++x) {
                 if (snap.At(x, y) == 0) continue;
@@ -101,10 +130,12 @@ TEST_F(FigurePixelTest, PointTestAgreesWithTheDrawnPixels) {
                     const bool hit = f->ContainsPoint(x, y);
                     if (snap.At(x, y) == fill) {
                         ++inside;
-                        if (!hit && ++wrong <= 5) ADD_FAILURE() << "filled but outside: " << x << "," << y;
+                        if (!hit && ++wrong <= 5)
+                            ADD_FAILURE() << "filled but outside: " << x << "," << y;
                     } else if (!snap.NearInk(x, y)) {
                         ++outside;
-                        if (hit && ++wrong <= 5) ADD_FAILURE() << "blank but inside: " << x << "," << y;
+                        if (hit && ++wrong <= 5)
+                            ADD_FAILURE() << "blank but inside: " << x << "," << y;
                     }
                 }
             EXPECT_EQ(wrong, 0);
@@ -127,14 +158,14 @@ TEST_F(FigurePixelTest, TurnedAndScaledRectangleLandsWhereComputed) {
     EXPECT_TRUE(Is(310, 220, kOutline) && Is(330, 260, kOutline) && Is(310, 260, kOutline));
     EXPECT_TRUE(Is(320, 240, kFill));
     DrawFilled(*f, false);
-    EXPECT_EQ(InkBox(), TRect(309, 219, 331, 261));  // three pixels wide
+    EXPECT_EQ(InkBox(), TRect(309, 219, 331, 261)); // three pixels wide
     // A square turned by 45 degrees is a diamond reaching 28 pixels out (20√2 = 28.3).
     std::unique_ptr<TFiguraGeometrica> d(TQuadrilatero::Square(320, 240, 40));
     d->rotation = 45;
     DrawFilled(*d, true);
     EXPECT_EQ(InkBox(), TRect(292, 212, 348, 268));
     EXPECT_TRUE(Is(320, 212, kOutline) && Is(348, 240, kOutline));
-    EXPECT_FALSE(Is(339, 221, kOutline) || Is(339, 221, kFill));  // the unturned corner
+    EXPECT_FALSE(Is(339, 221, kOutline) || Is(339, 221, kFill)); // the unturned corner
     // A circle at 50 percent: radius 35 of 70.
     TCerchio c(320, 240, 70);
     c.scalePercent = 50;
@@ -160,25 +191,28 @@ TEST_F(FigurePixelTest, SquaresAreSquareAndCirclesRound) {
 TEST_F(FigurePixelTest, BackgroundSavedAndPutBack) {
     // A patterned background, so that a wrong copy shows.
     for (int y = 150; y < 330; ++y)
-        for (int x = 230; x < 410; ++x) s->PutPixel(x, y, Colour(1 + (x * 7 + y * 3) % 31));
+        for (int x = 230; x < 410; ++x)
+            s->PutPixel(x, y, Colour(1 + (x * 7 + y * 3) % 31));
     std::vector<Uint32> before;
     for (int y = 150; y < 330; ++y)
-        for (int x = 230; x < 410; ++x) before.push_back(s->GetPixel(x, y));
+        for (int x = 230; x < 410; ++x)
+            before.push_back(s->GetPixel(x, y));
     std::unique_ptr<TFiguraGeometrica> f(new TPoligono(320, 240, 70, 6));
     f->filled = true;
     f->DrawBackground();
     ASSERT_NE(f->savedBackground, nullptr);
     EXPECT_EQ(f->savedX, 320 - 72);
-    EXPECT_EQ(f->savedY, 240 - 63);  // hexagon 70: y offsets ±61, + 2
+    EXPECT_EQ(f->savedY, 240 - 63); // hexagon 70: y offsets ±61, + 2
     EXPECT_EQ(f->savedBackground->w, 145);
     EXPECT_TRUE(Is(320, 240, 2));
     f->RestoreBackground();
     EXPECT_EQ(f->savedBackground, nullptr);
     std::vector<Uint32> after;
     for (int y = 150; y < 330; ++y)
-        for (int x = 230; x < 410; ++x) after.push_back(s->GetPixel(x, y));
+        for (int x = 230; x < 410; ++x)
+            after.push_back(s->GetPixel(x, y));
     EXPECT_EQ(after, before);
-    f->RestoreBackground();  // nothing saved: nothing happens
+    f->RestoreBackground(); // nothing saved: nothing happens
 }
 
 TEST_F(FigurePixelTest, BackgroundLimitedToTheClipRectangle) {
@@ -187,9 +221,9 @@ TEST_F(FigurePixelTest, BackgroundLimitedToTheClipRectangle) {
     ASSERT_NE(f->savedBackground, nullptr);
     EXPECT_EQ(f->savedX, 0);
     EXPECT_EQ(f->savedY, 0);
-    EXPECT_EQ(f->savedBackground->w, 33);  // 0 .. 32
+    EXPECT_EQ(f->savedBackground->w, 33); // 0 .. 32
     s->SetClip(100, 100, 300, 300);
-    f->SaveBackground();  // wholly outside the clip: no copy
+    f->SaveBackground(); // wholly outside the clip: no copy
     EXPECT_EQ(f->savedBackground, nullptr);
     s->ResetClip();
 }
@@ -206,7 +240,7 @@ TEST_F(FigurePixelTest, DrawAddsTheYellowFrameWhenFramed) {
     std::unique_ptr<TFiguraGeometrica> f(TQuadrilatero::Square(320, 240, 40));
     f->thin = true;
     f->Draw();
-    EXPECT_TRUE(Is(300, 240, 4));  // framed from the view's initial state: yellow on top
+    EXPECT_TRUE(Is(300, 240, 4)); // framed from the view's initial state: yellow on top
     s->ClearScreen(0);
     f->state &= ~vsFramed;
     f->Draw();
@@ -219,30 +253,30 @@ TEST_F(FigurePixelTest, ParallelLinesDrawOnlyTopAndBottom) {
     p.Render();
     EXPECT_EQ(Count(220, 280, 420, 280, 15), 201);
     EXPECT_EQ(Count(220, 200, 420, 200, 15), 201);
-    EXPECT_EQ(Count(220, 201, 220, 279, 15), 0);  // no sides
+    EXPECT_EQ(Count(220, 201, 220, 279, 15), 0); // no sides
 }
 
 TEST_F(FigurePixelTest, DotsEdgesRadiusAndAngles) {
     std::unique_ptr<TFiguraGeometrica> f(TQuadrilatero::Square(320, 240, 100));
     f->thin = true;
-    f->scalePercent = 50;  // dots ignore the scale; edges follow the outline
+    f->scalePercent = 50; // dots ignore the scale; edges follow the outline
     f->DrawVertexDot(1, 8);
     EXPECT_TRUE(Is(370, 290, 8) && Is(375, 290, 8) && !Is(376, 290, 8));
-    f->DrawVertexDot(4, 8);  // no such vertex
+    f->DrawVertexDot(4, 8); // no such vertex
     f->DrawCentreDot(22);
     EXPECT_TRUE(Is(320, 235, 22));
-    f->DrawEdge(3, 27);  // from (−25, −25) to (−25, 25) at half scale
+    f->DrawEdge(3, 27); // from (−25, −25) to (−25, 25) at half scale
     EXPECT_EQ(Count(295, 215, 295, 265, 27), 51);
     s->ClearScreen(0);
     // The angle at vertex 0 (bottom left) of the full-size square fills the quarter disc
     // that points up and right from it, and nothing outside the square.
     f->scalePercent = 100;
     f->DrawAngle(0, 30, 20);
-    EXPECT_TRUE(Is(285, 275, 20));   // inside the sector
-    EXPECT_FALSE(Is(265, 275, 20));  // left of the corner
-    EXPECT_FALSE(Is(285, 295, 20));  // below it
-    EXPECT_FALSE(Is(300, 260, 20));  // beyond the radius: 42.4 from the corner
-    EXPECT_TRUE(Is(270, 260, 15));   // the figure drawn again over the sector's edge
+    EXPECT_TRUE(Is(285, 275, 20));  // inside the sector
+    EXPECT_FALSE(Is(265, 275, 20)); // left of the corner
+    EXPECT_FALSE(Is(285, 295, 20)); // below it
+    EXPECT_FALSE(Is(300, 260, 20)); // beyond the radius: 42.4 from the corner
+    EXPECT_TRUE(Is(270, 260, 15));  // the figure drawn again over the sector's edge
     // A circle's radius, three pixels wide, straight up at 0 and right at 90.
     TCerchio c(320, 240, 50);
     s->ClearScreen(0);

@@ -20,7 +20,7 @@
 namespace {
 
 class Sheet : public TObjectArea {
-public:
+  public:
     explicit Sheet(const TRect& r) { PublishGrid(r); }
     TPunto* Point(int gx, int gy) {
         auto* p = new TPunto(this, gx0 + kGridStep * gx, gy0 + kGridStep * gy);
@@ -36,8 +36,10 @@ public:
     void DrawPaper() {
         theScreen->FillRect(sheet.x1, sheet.y1, sheet.x2, sheet.y2, 15);
         theScreen->SetPen(3);
-        for (int x = sheet.x1; x <= sheet.x2; x += kGridStep) theScreen->Line(x, sheet.y1, x, sheet.y2);
-        for (int y = sheet.y1; y <= sheet.y2; y += kGridStep) theScreen->Line(sheet.x1, y, sheet.x2, y);
+        for (int x = sheet.x1; x <= sheet.x2; x += kGridStep)
+            theScreen->Line(x, sheet.y1, x, sheet.y2);
+        for (int y = sheet.y1; y <= sheet.y2; y += kGridStep)
+            theScreen->Line(sheet.x1, y, sheet.x2, y);
         theScreen->SetPen(0);
         theScreen->Rect(sheet.x1, sheet.y1, sheet.x2, sheet.y2);
     }
@@ -60,9 +62,9 @@ TEST(LengthLabel, BoxSizedToTheTextInTheDefaultFont) {
     theScreen->ClearScreen(0);
     Sheet sheet(TRect(0, 0, 639, 479));
     TPunto* a = sheet.Point(5, 10);
-    TPunto* b = sheet.Point(10, 10);  // 100 pixels: 5 cm
+    TPunto* b = sheet.Point(10, 10); // 100 pixels: 5 cm
     TSegmento* s = sheet.Segment(a, b);
-    a->x += 5;                       // 95 pixels: 4,8 cm with tenths
+    a->x += 5; // 95 pixels: 4,8 cm with tenths
     MeasureSegment(s, true);
     ASSERT_EQ(s->lengthTenths, 48);
     s->Paint();
@@ -77,8 +79,8 @@ TEST(LengthLabel, BoxSizedToTheTextInTheDefaultFont) {
     EXPECT_EQ(theScreen->GetPixel(mx - halfW - 1, my), green);
     EXPECT_EQ(theScreen->GetPixel(mx + halfW + 1, my), green);
     // Inside: white paper and the text in purple, within the box and about centred on it.
-    const TRect ink = ColourBox(TRect(mx - halfW, my - halfH, mx + halfW, my + halfH),
-                                theScreen->MapColor(20));
+    const TRect ink =
+        ColourBox(TRect(mx - halfW, my - halfH, mx + halfW, my + halfH), theScreen->MapColor(20));
     ASSERT_FALSE(ink.Empty());
     EXPECT_LE(std::abs((ink.x1 + ink.x2) / 2 - mx), 2);
     EXPECT_LE(std::abs((ink.y1 + ink.y2) / 2 - my), 3);
@@ -152,10 +154,13 @@ TEST(Gallery, EveryFigureAndTheGridObjects) {
     TPunto* rim = sheet.Point(17, 7);
     auto* circle = new TCirconferenza(&sheet, c, rim);
     sheet.circles.Append(circle);
-    for (TElement* e = sheet.circles.First(); e; e = e->next) static_cast<TOggetto*>(e)->Paint();
+    for (TElement* e = sheet.circles.First(); e; e = e->next)
+        static_cast<TOggetto*>(e)->Paint();
     height.Paint();
-    for (TElement* e = sheet.segments.First(); e; e = e->next) static_cast<TOggetto*>(e)->Paint();
-    for (TElement* e = sheet.points.First(); e; e = e->next) static_cast<TOggetto*>(e)->Paint();
+    for (TElement* e = sheet.segments.First(); e; e = e->next)
+        static_cast<TOggetto*>(e)->Paint();
+    for (TElement* e = sheet.points.First(); e; e = e->next)
+        static_cast<TOggetto*>(e)->Paint();
     p2->PaintHighlighted();
     TPunto* q1 = sheet.Point(12, 9);
     TPunto* q2 = sheet.Point(18, 9);
@@ -184,7 +189,8 @@ TEST(Gallery, EveryFigureAndTheGridObjects) {
     TTriangolo* tri = TTriangolo::Equilateral(525, 430, 90);
     tri->outlineColour = 15;
     tri->Render();
-    for (int i = 0; i < 3; ++i) tri->DrawAngle(i, 18, i == 0 ? 8 : i == 1 ? 27 : 22);
+    for (int i = 0; i < 3; ++i)
+        tri->DrawAngle(i, 18, i == 0 ? 8 : i == 1 ? 27 : 22);
     figures.emplace_back(tri);
 
     // Every figure left its outline colour in its own box.

@@ -10,7 +10,7 @@ namespace {
 
 // A sheet from (20, 40) to (619, 439): objects stay within x 40..419 and y 60..419.
 class TestArea : public TObjectArea {
-public:
+  public:
     TestArea() { PublishGrid(TRect(20, 40, 619, 439)); }
     void RedrawArea() override { ++redraws; }
     void ClearHover() {
@@ -62,7 +62,7 @@ TEST(PointHover, StrictSquareOfTenPixels) {
         int x, y;
         bool hit;
     } const cases[] = {
-        {100, 100, true}, {109, 109, true}, {91, 91, true},  {110, 100, false},
+        {100, 100, true}, {109, 109, true},  {91, 91, true},   {110, 100, false},
         {90, 100, false}, {100, 110, false}, {100, 90, false}, {109, 91, true},
     };
     for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST(SegmentHover, BandOfTenPixelsAlongTheLine) {
         {100, 100, 200, 200, 150, 140, false},
         {100, 100, 200, 200, 150, 159, true},
         {100, 100, 200, 200, 150, 160, false},
-        {200, 200, 100, 100, 150, 141, true},   // ends given the other way round
+        {200, 200, 100, 100, 150, 141, true}, // ends given the other way round
         // steep: nearness in x finds it where nearness in y does not
         {100, 100, 110, 200, 112, 150, true},
         {100, 100, 110, 200, 116, 150, false},
@@ -132,7 +132,7 @@ TEST(SegmentHover, RedrawsWhileThePointerMovesOverIt) {
     s.TrackPointer(Pointer(150, 200, false));
     s.TrackPointer(Pointer(151, 200, true));
     EXPECT_EQ(area.redraws, 2);
-    s.TrackPointer(Pointer(151, 260, true));  // leaving redraws once
+    s.TrackPointer(Pointer(151, 260, true)); // leaving redraws once
     s.TrackPointer(Pointer(151, 270, true));
     EXPECT_EQ(area.redraws, 3);
 }
@@ -145,8 +145,8 @@ TEST(CircleHover, RingOfTenPixelsInsideTheGridOnly) {
         int px, py;
         bool hit;
     } const cases[] = {
-        {259, 200, true}, {260, 200, false}, {241, 200, true}, {240, 200, false},
-        {200, 200, false}, {200, 150, true}, {236, 236, true},  // 50.9 rounds to 51
+        {259, 200, true},  {260, 200, false}, {241, 200, true}, {240, 200, false},
+        {200, 200, false}, {200, 150, true},  {236, 236, true}, // 50.9 rounds to 51
     };
     for (const Case& t : cases) {
         area.ClearHover();
@@ -177,7 +177,7 @@ TEST(PointDrag, KeepsTheGrabOffsetAndStopsTwentyInsideTheLimits) {
     EXPECT_EQ(p->y, 110);
     // A measured segment whose end moved shows no label until measured again.
     EXPECT_EQ(pq->lengthTenths, 0);
-    EXPECT_EQ(qo->lengthTenths, 112);  // (200,100)-(300,300): 223.6 px, untouched
+    EXPECT_EQ(qo->lengthTenths, 112); // (200,100)-(300,300): 223.6 px, untouched
     p->DragTo(1000, 0);
     EXPECT_EQ(p->x, area.xLimit - 20);
     EXPECT_EQ(p->y, area.gy0 + 20);
@@ -227,7 +227,7 @@ TEST(Height, FootOnTheBaseLineAndRecomputedWhenDragged) {
         TAltezza h(&area, apex, base);
         EXPECT_EQ(h.kind, kObjectHeight);
         EXPECT_EQ(h.apex(), apex);
-        EXPECT_EQ((TVertex{h.foot()->x, h.foot()->y}), (TVertex{150, 200}));  // straight below
+        EXPECT_EQ((TVertex{h.foot()->x, h.foot()->y}), (TVertex{150, 200})); // straight below
         EXPECT_EQ(area.points.IndexOf(h.foot()), -1);
         MeasureSegment(&h, false);
         EXPECT_EQ(h.lengthTenths, 60);
@@ -253,7 +253,7 @@ TEST(Height, FootOnTheBaseLineAndRecomputedWhenDragged) {
 // --- painting ---
 
 class ObjectPaintTest : public GeoScreenTest {
-protected:
+  protected:
     TestArea area;
 };
 
@@ -267,7 +267,7 @@ TEST_F(ObjectPaintTest, PointDiscAndHighlightRing) {
     EXPECT_TRUE(Is(108, 100, 21));
     EXPECT_TRUE(Is(100, 92, 21));
     EXPECT_FALSE(Is(109, 100, 21));
-    EXPECT_TRUE(Is(100, 100, 8));  // the ring leaves the disc alone
+    EXPECT_TRUE(Is(100, 100, 8)); // the ring leaves the disc alone
 }
 
 TEST_F(ObjectPaintTest, ThickLineIsThreePixelsAcross) {
@@ -289,7 +289,7 @@ TEST_F(ObjectPaintTest, ThickLineIsThreePixelsAcross) {
 }
 
 TEST_F(ObjectPaintTest, ThickCircleAndTheSheetClip) {
-    TPunto c(&area, 200, 200), r(&area, 230, 240);  // radius 50
+    TPunto c(&area, 200, 200), r(&area, 230, 240); // radius 50
     TCirconferenza k(&area, &c, &r);
     k.Paint();
     for (int d = -1; d <= 1; ++d) {

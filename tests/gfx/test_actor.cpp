@@ -6,13 +6,14 @@
 #include "harness/screen_fixture.h"
 
 class ActorTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         // A background in which every pixel differs from its neighbours.
         s->Lock();
         for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) s->Plot(x, y, Uint32((x * 7 + y * 13) & 0x7BEF));
+            for (int x = 0; x < 640; ++x)
+                s->Plot(x, y, Uint32((x * 7 + y * 13) & 0x7BEF));
         s->Unlock(true);
         background = Snapshot();
         red = s->MapColor(8);
@@ -21,13 +22,15 @@ protected:
     void TearDown() override {
         delete thePointer;
         thePointer = nullptr;
-        for (SDL_Surface* i : images) SDL_FreeSurface(i);
+        for (SDL_Surface* i : images)
+            SDL_FreeSurface(i);
         ScreenTest::TearDown();
     }
     std::vector<Uint32> Snapshot() {
         std::vector<Uint32> p;
         for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) p.push_back(s->GetPixel(x, y));
+            for (int x = 0; x < 640; ++x)
+                p.push_back(s->GetPixel(x, y));
         return p;
     }
     SDL_Surface* Solid(int w, int h, Uint32 pixel) {
@@ -60,7 +63,7 @@ TEST_F(ActorTest, AnActorPutsBackExactlyWhatItCovered) {
     EXPECT_EQ(s->dirty, TRect(100, 100, 109, 109));
     a.MoveBy(5, 3);
     EXPECT_EQ(a.x, 105);
-    a.RestoreBackground();  // puts back the area saved at 100, 100
+    a.RestoreBackground(); // puts back the area saved at 100, 100
     EXPECT_EQ(Snapshot(), background);
 }
 
@@ -95,7 +98,7 @@ TEST_F(ActorTest, ThePointerIsOnTheSurfaceOnlyWhileTheDisplayIsUpdated) {
     EXPECT_EQ(thePointer->y, 240);
     s->dirty.MakeEmpty();
     Frame();
-    ASSERT_EQ(pushes.size(), 1u);  // only the pointer's own rectangle
+    ASSERT_EQ(pushes.size(), 1u); // only the pointer's own rectangle
     EXPECT_EQ(pushes[0], TRect(320, 240, 343, 263));
     EXPECT_EQ(seenDuringPush[0], red);
     EXPECT_EQ(Snapshot(), background);
@@ -106,9 +109,7 @@ TEST_F(ActorTest, MovingOnlyThePointerPushesOneSmallRectangle) {
     thePointer = new TMouse(Solid(24, 24, red));
     s->dirty.MakeEmpty();
     Frame();
-    const struct {
-        int dx, dy;
-    } moves[] = {{1, 0}, {0, 1}, {-3, -2}, {30, 0}};
+    const struct { int dx, dy; } moves[] = {{1, 0}, {0, 1}, {-3, -2}, {30, 0}};
     for (const auto& m : moves) {
         const TRect old(thePointer->x, thePointer->y, thePointer->x + 23, thePointer->y + 23);
         PointerMoveTo(thePointer->x + m.dx, thePointer->y + m.dy);
@@ -138,9 +139,10 @@ TEST_F(ActorTest, AHiddenOrOutsidePointerDrawsNothingAndLeavesNothingToPush) {
             PointerSetVisible(false);
         else
             PointerSetInside(false);
-        Frame();  // pushes what the last visible frame put back, then nothing more
+        Frame(); // pushes what the last visible frame put back, then nothing more
         EXPECT_LE(pushes.size(), 1u);
-        for (Uint32 p : seenDuringPush) EXPECT_NE(p, red);
+        for (Uint32 p : seenDuringPush)
+            EXPECT_NE(p, red);
         Frame();
         EXPECT_TRUE(pushes.empty());
         EXPECT_EQ(Snapshot(), background);
@@ -171,7 +173,7 @@ TEST_F(ActorTest, TransparentPointerPixelsShowTheScreen) {
 
 TEST_F(ActorTest, TheSubCursorFollowsTheHotSpot) {
     thePointer = new TMouse(Solid(24, 24, red));
-    SetSubCursor(thePointer, 5, 5, nullptr);  // none yet: nothing happens
+    SetSubCursor(thePointer, 5, 5, nullptr); // none yet: nothing happens
     EXPECT_EQ(thePointer->subCursor, nullptr);
     SetSubCursor(thePointer, -40, 10, Solid(8, 8, green));
     ASSERT_NE(thePointer->subCursor, nullptr);
@@ -189,7 +191,7 @@ TEST_F(ActorTest, TheSubCursorFollowsTheHotSpot) {
         arrow.push_back(s->GetPixel(71, 121));
     });
     RefreshFrame();
-    ASSERT_EQ(pushes.size(), 2u);  // the pointer's rectangle, then the sub-cursor's
+    ASSERT_EQ(pushes.size(), 2u); // the pointer's rectangle, then the sub-cursor's
     EXPECT_EQ(pushes[1], TRect(71, 121, 78, 128));
     EXPECT_EQ(arrow[1], green);
     EXPECT_EQ(Snapshot(), background);

@@ -12,7 +12,7 @@
 namespace {
 
 class AppFramesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         h.SetFirstContext(new TContext());
         theScreen->SetPushObserver([this](const TRect& r) {
@@ -50,7 +50,8 @@ TEST_F(AppFramesTest, StartUpLeavesEverythingReadyToDraw) {
     EXPECT_FALSE(theScreen->palettized);
     ASSERT_NE(thePalette, nullptr);
     int lit = 0;
-    for (int i = 0; i < 256; ++i) lit += thePalette[i].r + thePalette[i].g + thePalette[i].b > 0;
+    for (int i = 0; i < 256; ++i)
+        lit += thePalette[i].r + thePalette[i].g + thePalette[i].b > 0;
     EXPECT_GT(lit, 16) << "the start palette comes from the pack";
     ASSERT_NE(theCursorImage, nullptr);
     EXPECT_LE(theCursorImage->w, 32);

@@ -21,12 +21,11 @@ TEST_F(ScreenTest, StandardColoursMapToTheirTable) {
     for (const auto& c : cases) {
         s->FillRect(10, 10, 10, 10, c.number);
         SDL_Color got = Rgb(10, 10);
-        EXPECT_TRUE(Near(got, c.r, c.g, c.b))
-            << "colour " << c.number << " reads " << int(got.r) << "," << int(got.g) << ","
-            << int(got.b);
+        EXPECT_TRUE(Near(got, c.r, c.g, c.b)) << "colour " << c.number << " reads " << int(got.r)
+                                              << "," << int(got.g) << "," << int(got.b);
     }
-    EXPECT_EQ(s->MapColor(0), 0u);     // black
-    EXPECT_EQ(s->MapColor(32), 32u);   // raw pixel values pass unchanged
+    EXPECT_EQ(s->MapColor(0), 0u);   // black
+    EXPECT_EQ(s->MapColor(32), 32u); // raw pixel values pass unchanged
     EXPECT_EQ(s->MapColor(0xF800), 0xF800u);
     EXPECT_EQ(s->MapColor(15), SDL_MapRGB(s->surface->format, 255, 255, 255));
 }
@@ -34,14 +33,14 @@ TEST_F(ScreenTest, StandardColoursMapToTheirTable) {
 TEST_F(ScreenTest, LineStepsAsSpecifiedAndBothEndsAreDrawn) {
     s->SetPen(15);
     const Uint32 white = s->pen;
-    s->Line(0, 0, 5, 2);  // flat: x steps every pixel
+    s->Line(0, 0, 5, 2); // flat: x steps every pixel
     EXPECT_EQ(Picture(0, 0, 6, 3, white), (Rows{"##.....", "..##...", "....##.", "......."}));
     s->ClearScreen(0);
-    s->Line(0, 0, 2, 7);  // steep: y steps every pixel
-    EXPECT_EQ(Picture(0, 0, 3, 8, white), (Rows{"#...", "#...", "#...", ".#..", ".#..", ".#..",
-                                                "..#.", "..#.", "...."}));
+    s->Line(0, 0, 2, 7); // steep: y steps every pixel
+    EXPECT_EQ(Picture(0, 0, 3, 8, white),
+              (Rows{"#...", "#...", "#...", ".#..", ".#..", ".#..", "..#.", "..#.", "...."}));
     s->ClearScreen(0);
-    s->Line(10, 5, 10, 5);  // a single point
+    s->Line(10, 5, 10, 5); // a single point
     EXPECT_EQ(CountPixels(0, 0, 20, 20, white), 1);
 }
 
@@ -56,8 +55,8 @@ TEST_F(ScreenTest, LineWithAPenInTheStandardRangeKeepsThePenPixel) {
 
 TEST_F(ScreenTest, ALineDrawnEitherWayPushesTheSameRectangle) {
     s->SetPen(15);
-    const int lines[][4] = {{10, 20, 110, 70}, {10, 20, 110, 20}, {30, 5, 30, 90},
-                            {5, 100, 40, 10},  {0, 0, 639, 479}};
+    const int lines[][4] = {
+        {10, 20, 110, 70}, {10, 20, 110, 20}, {30, 5, 30, 90}, {5, 100, 40, 10}, {0, 0, 639, 479}};
     for (const auto& l : lines) {
         pushes.clear();
         s->Line(l[0], l[1], l[2], l[3]);
@@ -94,7 +93,7 @@ TEST_F(ScreenTest, DrawingIsClippedAndDirtyStaysInsideTheClip) {
 
     s->SetClip(100, 100, 199, 149);
     s->Line(50, 120, 250, 120);
-    s->PutPixel(99, 99, white);  // outside: nothing, not even dirty
+    s->PutPixel(99, 99, white); // outside: nothing, not even dirty
     EXPECT_EQ(CountPixels(0, 0, 639, 479, white), 100);
     EXPECT_EQ(s->dirty, TRect(100, 120, 199, 120));
     s->ResetClip();
@@ -137,8 +136,8 @@ TEST_F(ScreenTest, AClipReachingPastTheScreenStopsAtItsEdge) {
 
 TEST_F(ScreenTest, ARectangleTouchingTheClipInOneColumnIsStillPushed) {
     s->SetClip(100, 100, 199, 149);
-    s->AddDirty(50, 110, 100, 120);   // shares only the clip's first column
-    s->AddDirty(199, 130, 260, 140);  // and its last one
+    s->AddDirty(50, 110, 100, 120);  // shares only the clip's first column
+    s->AddDirty(199, 130, 260, 140); // and its last one
     s->ResetClip();
     s->Flush();
     ASSERT_EQ(pushes.size(), 1u);
@@ -165,8 +164,8 @@ TEST_F(ScreenTest, RectOutlineAndGetPixelOutsideBounds) {
     s->SetPen(4);
     const Uint32 ink = s->pen;
     s->Rect(12, 3, 2, 7);
-    EXPECT_EQ(Picture(2, 3, 12, 7, ink), (Rows{"###########", "#.........#", "#.........#",
-                                               "#.........#", "###########"}));
+    EXPECT_EQ(Picture(2, 3, 12, 7, ink),
+              (Rows{"###########", "#.........#", "#.........#", "#.........#", "###########"}));
     EXPECT_EQ(s->dirty, TRect(2, 3, 12, 7));
     s->FillRect(0, 0, 639, 479, 15);
     EXPECT_EQ(s->GetPixel(-1, 0), 0u);

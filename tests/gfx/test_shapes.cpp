@@ -6,7 +6,7 @@
 using Rows = std::vector<std::string>;
 
 class ShapesTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         s->SetPen(15);
@@ -30,8 +30,8 @@ TEST_F(ShapesTest, FilledEllipseIsTheSpansBetweenTheOutline) {
     // A zero horizontal radius is a vertical line.
     s->ClearScreen(0);
     s->FillEllipse(50, 50, 0, 3);
-    EXPECT_EQ(Picture(49, 46, 51, 54, ink), (Rows{"...", ".#.", ".#.", ".#.", ".#.", ".#.",
-                                                  ".#.", ".#.", "..."}));
+    EXPECT_EQ(Picture(49, 46, 51, 54, ink),
+              (Rows{"...", ".#.", ".#.", ".#.", ".#.", ".#.", ".#.", ".#.", "..."}));
 }
 
 TEST_F(ShapesTest, LargeEllipsesAreClosedSymmetricAndClose) {
@@ -51,8 +51,8 @@ TEST_F(ShapesTest, LargeEllipsesAreClosedSymmetricAndClose) {
                 // On the ellipse within about a pixel.
                 const double u = double(x - cx) / rx, v = double(y - cy) / ry;
                 const double dist = std::fabs(std::sqrt(u * u + v * v) - 1.0);
-                EXPECT_LT(dist * std::min(rx, ry), 1.0) << rx << "x" << ry << " at " << x
-                                                         << "," << y;
+                EXPECT_LT(dist * std::min(rx, ry), 1.0)
+                    << rx << "x" << ry << " at " << x << "," << y;
                 // Closed: every pixel has an outline neighbour (8-connected, no gaps).
                 int neighbours = 0;
                 for (int dy = -1; dy <= 1; ++dy)
@@ -75,9 +75,8 @@ TEST_F(ShapesTest, RoundRectLeavesTheCornersOut) {
     EXPECT_EQ(s->dirty, TRect(0, 0, 8, 6));
     s->ClearScreen(0);
     s->FillRoundRect(20, 0, 28, 6, 2);
-    EXPECT_EQ(Picture(20, 0, 28, 6, ink), (Rows{".#######.", "#########", "#########",
-                                                "#########", "#########", "#########",
-                                                ".#######."}));
+    EXPECT_EQ(Picture(20, 0, 28, 6, ink), (Rows{".#######.", "#########", "#########", "#########",
+                                                "#########", "#########", ".#######."}));
     // Radius 0 is a plain rectangle; a radius beyond the size is cut to fit.
     s->ClearScreen(0);
     s->FillRoundRect(0, 0, 4, 3, 0);
@@ -92,7 +91,7 @@ TEST_F(ShapesTest, RoundRectLeavesTheCornersOut) {
 }
 
 TEST_F(ShapesTest, FillQuadFillsEveryRowOfItsVerticesAndMarksNothing) {
-    s->FillQuad(3, 0, 6, 3, 3, 6, 0, 3);  // a diamond, clockwise
+    s->FillQuad(3, 0, 6, 3, 3, 6, 0, 3); // a diamond, clockwise
     const Rows diamond = {"...#...", "..###..", ".#####.", "#######",
                           ".#####.", "..###..", "...#..."};
     EXPECT_EQ(Picture(0, 0, 6, 6, ink), diamond);
@@ -114,8 +113,8 @@ TEST_F(ShapesTest, FillQuadFillsEveryRowOfItsVerticesAndMarksNothing) {
 TEST_F(ShapesTest, FillPolygonLeavesTheBottomRowOut) {
     const int tx[] = {0, 6, 0}, ty[] = {0, 0, 6};
     s->FillPolygon(3, tx, ty);
-    EXPECT_EQ(Picture(0, 0, 6, 6, ink), (Rows{"#######", "######.", "#####..", "####...",
-                                              "###....", "##.....", "......."}));
+    EXPECT_EQ(Picture(0, 0, 6, 6, ink),
+              (Rows{"#######", "######.", "#####..", "####...", "###....", "##.....", "......."}));
     EXPECT_EQ(s->dirty, TRect(0, 0, 6, 5));
 }
 

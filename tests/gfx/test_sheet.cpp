@@ -26,8 +26,10 @@ void DrawSheet(TScreen* s, TFont* sans, TFont* title) {
 
     // Lines in every direction, outlines and rounded rectangles.
     s->SetPen(21);
-    for (int i = 0; i <= 8; ++i) s->Line(60, 50, 20 + 10 * i, 10);
-    for (int i = 0; i <= 8; ++i) s->Line(60, 50, 100, 10 + 10 * i);
+    for (int i = 0; i <= 8; ++i)
+        s->Line(60, 50, 20 + 10 * i, 10);
+    for (int i = 0; i <= 8; ++i)
+        s->Line(60, 50, 100, 10 + 10 * i);
     s->SetPen(0);
     s->Rect(120, 10, 180, 60);
     s->RoundRect(195, 10, 265, 60, 12);
@@ -52,21 +54,21 @@ void DrawSheet(TScreen* s, TFont* sans, TFont* title) {
 
     // Filled quadrilaterals and polygons with their outlines.
     s->SetPen(12);
-    s->FillQuad(20, 150, 50, 100, 130, 100, 100, 150);  // parallelogram
+    s->FillQuad(20, 150, 50, 100, 130, 100, 100, 150); // parallelogram
     s->SetPen(0);
     s->Line(20, 150, 50, 100);
     s->Line(50, 100, 130, 100);
     s->Line(130, 100, 100, 150);
     s->Line(100, 150, 20, 150);
     s->SetPen(18);
-    s->FillQuad(150, 150, 175, 100, 215, 100, 240, 150);  // trapezium
+    s->FillQuad(150, 150, 175, 100, 215, 100, 240, 150); // trapezium
     const int hx[] = {300, 330, 330, 300, 270, 270}, hy[] = {95, 112, 138, 155, 138, 112};
     s->SetPen(20);
-    s->FillPolygon(6, hx, hy);  // hexagon
+    s->FillPolygon(6, hx, hy); // hexagon
     const int sx[] = {400, 411, 445, 418, 428, 400, 372, 382, 355, 389};
     const int sy[] = {95, 120, 120, 136, 165, 148, 165, 136, 120, 120};
     s->SetPen(7);
-    s->FillPolygon(10, sx, sy);  // star: concave
+    s->FillPolygon(10, sx, sy); // star: concave
     s->HorizontalGradient(470, 100, 629, 150, s->MapColor(21), s->MapColor(4), 16);
 
     // The 31 standard colours.
@@ -74,7 +76,7 @@ void DrawSheet(TScreen* s, TFont* sans, TFont* title) {
         const int x = 20 + (c - 1) * 19;
         s->FillRectDirty(x, 180, x + 16, 200, Uint32(c));
         s->SetPen(2);
-        s->Rect(x - 1, 179, x + 17, 201);  // so that white shows on white
+        s->Rect(x - 1, 179, x + 17, 201); // so that white shows on white
     }
 
     // Raster text in the default font: left, centre and right of the crosses, and the three

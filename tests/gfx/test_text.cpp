@@ -29,7 +29,8 @@ Bytes FixedFont(int first, int width, int bytesPerRow, int height,
     b[11] = Uint8(width);
     b[12] = Uint8(bytesPerRow);
     b[13] = Uint8(width);
-    for (const Bytes& g : glyphs) b.insert(b.end(), g.begin(), g.end());
+    for (const Bytes& g : glyphs)
+        b.insert(b.end(), g.begin(), g.end());
     return b;
 }
 
@@ -47,7 +48,8 @@ Bytes PropFont(int first, int height, const std::vector<Bytes>& glyphs) {
         Put16(b, 12 + 2 * i, unsigned(offset));
         offset += glyphs[i].size();
     }
-    for (const Bytes& g : glyphs) b.insert(b.end(), g.begin(), g.end());
+    for (const Bytes& g : glyphs)
+        b.insert(b.end(), g.begin(), g.end());
     return b;
 }
 
@@ -57,12 +59,14 @@ Bytes SmallFixedFont() {
 }
 
 // "A" and "B" as solid blocks 8 wide, 12 high.
-Bytes BlockFont() { return FixedFont('A', 8, 1, 12, {Bytes(12, 0xFF), Bytes(12, 0xFF)}); }
+Bytes BlockFont() {
+    return FixedFont('A', 8, 1, 12, {Bytes(12, 0xFF), Bytes(12, 0xFF)});
+}
 
 } // namespace
 
 class TextTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         s->SetPen(15);
@@ -71,7 +75,8 @@ protected:
     }
     void TearDown() override {
         s->SetFont(nullptr);
-        for (TFont* f : fonts) FreeFont(f);
+        for (TFont* f : fonts)
+            FreeFont(f);
         ScreenTest::TearDown();
     }
     TFont* Use(const Bytes& bytes) {
@@ -82,15 +87,14 @@ protected:
         return f;
     }
     Uint32 ink = 0;
-    std::vector<Bytes> keep;  // font bytes live as long as the test
+    std::vector<Bytes> keep; // font bytes live as long as the test
     std::vector<TFont*> fonts;
 };
 
 TEST_F(TextTest, FixedGlyphBitsAreDrawnMostSignificantFirst) {
     ASSERT_TRUE(Use(SmallFixedFont()));
     s->DrawText(10, 10, "AB");
-    EXPECT_EQ(Picture(10, 10, 20, 12, ink),
-              (Rows{".###.####..", "#...##...#.", "#########.."}));
+    EXPECT_EQ(Picture(10, 10, 20, 12, ink), (Rows{".###.####..", "#...##...#.", "#########.."}));
     EXPECT_EQ(s->dirty, TRect(10, 10, 19, 12));
     EXPECT_EQ(s->TextWidth("AB"), 10);
     EXPECT_EQ(s->LineSkip(), 3);
@@ -111,9 +115,13 @@ TEST_F(TextTest, AbsentCharactersNeitherDrawNorAdvance) {
     const Rows ab = Picture(0, 0, 40, 20, ink);
     s->ClearScreen(0);
     s->dirty.MakeEmpty();
-    s->DrawText(10, 10, "A@C\xE8" "B");  // '@' before and 'C', 'è' past the range
+    s->DrawText(10, 10,
+                "A@C\xE8"
+                "B"); // '@' before and 'C', 'è' past the range
     EXPECT_EQ(Picture(0, 0, 40, 20, ink), ab);
-    EXPECT_EQ(s->TextWidth("A@C\xE8" "B"), 10);
+    EXPECT_EQ(s->TextWidth("A@C\xE8"
+                           "B"),
+              10);
     EXPECT_EQ(s->dirty, TRect(10, 10, 19, 12));
 }
 
@@ -124,11 +132,11 @@ TEST_F(TextTest, AlignmentsPlaceTheTextRectangle) {
         TRect expected;
     } cases[] = {
         {kAlignLeft, kAlignTop, TRect(100, 50, 115, 61)},
-        {kAlignCenter, kAlignTop, TRect(93, 50, 108, 61)},    // (16 − 1) / 2 = 7 left
-        {kAlignRight, kAlignTop, TRect(86, 50, 101, 61)},     // starts at x − (w − 2)
-        {kAlignLeft, kAlignBottom, TRect(100, 39, 115, 50)},  // rows 39 to 50
-        {kAlignLeft, kAlignMiddle, TRect(100, 46, 115, 57)},  // y − ((12 − 1)/2 − 1)
-        {kAlignLeft, 7, TRect(100, 50, 115, 61)},             // any other value: top
+        {kAlignCenter, kAlignTop, TRect(93, 50, 108, 61)},   // (16 − 1) / 2 = 7 left
+        {kAlignRight, kAlignTop, TRect(86, 50, 101, 61)},    // starts at x − (w − 2)
+        {kAlignLeft, kAlignBottom, TRect(100, 39, 115, 50)}, // rows 39 to 50
+        {kAlignLeft, kAlignMiddle, TRect(100, 46, 115, 57)}, // y − ((12 − 1)/2 − 1)
+        {kAlignLeft, 7, TRect(100, 50, 115, 61)},            // any other value: top
     };
     for (const auto& c : cases) {
         s->ClearScreen(0);
@@ -180,21 +188,22 @@ TEST(RasterFontCheck, DamagedFontsAreRefused) {
     Bytes hugeCount = good;
     Put16(hugeCount, 8, 0xFFFF);
     Bytes tooWide = good;
-    tooWide[11] = 9;  // 9 pixels do not fit one byte per row
+    tooWide[11] = 9; // 9 pixels do not fit one byte per row
     Bytes propPastEnd = prop;
     Put16(propPastEnd, 14, 200);
     Bytes propShortRows(prop.begin(), prop.end() - 1);
     Bytes propHugeCount = prop;
     Put16(propHugeCount, 8, 40000);
-    const Bytes* bad[] = {&badMagic,    &badKind,       &shortGlyphs,   &hugeCount,
-                          &tooWide,     &propPastEnd,   &propShortRows, &propHugeCount};
-    for (const Bytes* b : bad) EXPECT_EQ(OpenRasterFont(b->data(), b->size()), nullptr);
+    const Bytes* bad[] = {&badMagic, &badKind,     &shortGlyphs,   &hugeCount,
+                          &tooWide,  &propPastEnd, &propShortRows, &propHugeCount};
+    for (const Bytes* b : bad)
+        EXPECT_EQ(OpenRasterFont(b->data(), b->size()), nullptr);
     EXPECT_EQ(OpenRasterFont(good.data(), 13), nullptr);
     EXPECT_EQ(OpenRasterFont(nullptr, 100), nullptr);
 }
 
 class TrueTypeTest : public TextTest {
-protected:
+  protected:
     void SetUp() override {
         TextTest::SetUp();
         sans = OpenFontFile(kSansPath, 20);
@@ -210,7 +219,7 @@ protected:
 };
 
 TEST_F(TrueTypeTest, MeasuresAndDrawsLatin1Text) {
-    const char* text = "Perch\xE9 l'et\xE0 \xE8 pi\xF9";  // "Perché l'età è più"
+    const char* text = "Perch\xE9 l'et\xE0 \xE8 pi\xF9"; // "Perché l'età è più"
     int w = 0, h = 0;
     ASSERT_EQ(TTF_SizeText(sans->ttf, text, &w, &h), 0);
     EXPECT_EQ(s->TextWidth(text), w);
@@ -250,7 +259,7 @@ TEST_F(TrueTypeTest, AlignmentUsesTheRenderedSize) {
 TEST_F(TrueTypeTest, MissingFileAndCurrentFontAreHandled) {
     EXPECT_EQ(OpenFontFile("/nonexistent/font.ttf", 12), nullptr);
     EXPECT_EQ(OpenFontFile(nullptr, 12), nullptr);
-    FreeFont(sans);  // the current font is left alone
+    FreeFont(sans); // the current font is left alone
     EXPECT_GT(s->TextWidth("x"), 0);
     FreeFont(nullptr);
 }

@@ -39,7 +39,7 @@ inline TEvent KeyEvent(int sym, int ch = -1, int kind = kKeyPressed, int mods = 
 
 // A plain view that counts its draws and remembers the state it was drawn with.
 class ProbeView : public TView {
-public:
+  public:
     using TView::TView;
     void Draw() override {
         if (DrawLocked() || !(state & vsVisible)) return;
@@ -55,10 +55,11 @@ public:
 };
 
 class GuiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         theScreen->ClearScreen(0);
-        while (DrawLocked()) UnlockDraw();
+        while (DrawLocked())
+            UnlockDraw();
         ClearCommands();
     }
     // Takes every queued command, in order.

@@ -10,7 +10,7 @@
 #include "gui/menucontext.h"
 
 class MenuProbe : public TMenuContext {
-public:
+  public:
     using TMenuContext::TMenuContext;
     void HandleEvent(TEvent& ev) override {
         if (!accessQueue.empty()) {
@@ -22,7 +22,8 @@ public:
     }
     // Bits for the coming frames, one entry per frame (0 for a frame without bits).
     void QueueAccess(std::initializer_list<int> bits) {
-        for (int b : bits) accessQueue.push_back(b);
+        for (int b : bits)
+            accessQueue.push_back(b);
     }
     bool Saw(int command) const {
         for (int c : commands)
@@ -31,7 +32,8 @@ public:
     }
     int Count(int command) const {
         int n = 0;
-        for (int c : commands) n += c == command ? 1 : 0;
+        for (int c : commands)
+            n += c == command ? 1 : 0;
         return n;
     }
     std::vector<int> commands;

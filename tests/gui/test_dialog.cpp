@@ -5,9 +5,9 @@
 
 #include "data/strings.h"
 #include "gfx/font.h"
-#include "gui/hotkey.h"
 #include "gui/button.h"
 #include "gui/dialog.h"
+#include "gui/hotkey.h"
 #include "gui/stddialogs.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 enum { cmA = 301, cmB = 302, cmC = 303 };
 
 class DialogTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         menu = new MenuProbe();
@@ -99,14 +99,14 @@ TEST_F(DialogTest, DraggingOffAButtonCancelsAndComingBackPresses) {
     h.MouseDown();
     Frames(2);
     EXPECT_TRUE(b->state & vsPressedDeep);
-    h.MoveMouse(290, 300);  // off the button, still held
+    h.MoveMouse(290, 300); // off the button, still held
     Frames(2);
     EXPECT_FALSE(b->state & vsPressedDeep);
     h.MouseUp();
     Frames(3);
     EXPECT_FALSE(menu->Saw(cmB));
 
-    h.MouseDown();  // pressed outside: nothing
+    h.MouseDown(); // pressed outside: nothing
     Frames(1);
     h.MoveMouse(290, 200);
     Frames(1);
@@ -118,7 +118,7 @@ TEST_F(DialogTest, DraggingOffAButtonCancelsAndComingBackPresses) {
     Frames(1);
     h.MoveMouse(290, 300);
     Frames(1);
-    h.MoveMouse(291, 201);  // back before releasing
+    h.MoveMouse(291, 201); // back before releasing
     Frames(1);
     EXPECT_TRUE(b->state & vsPressedDeep);
     h.MouseUp();
@@ -143,7 +143,8 @@ TEST_F(DialogTest, AutoRepeatButtonPressesOnEveryRepeatTickAndOnRelease) {
     ASSERT_GE(ticks.size(), 4u);
     EXPECT_GT(ticks[0] - pressedAt, 200u);
     EXPECT_LE(ticks[0] - pressedAt, 210u);
-    for (size_t i = 1; i < ticks.size(); ++i) EXPECT_LE(ticks[i] - ticks[i - 1], 60u);
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_LE(ticks[i] - ticks[i - 1], 60u);
     h.MouseUp();
     Frames(4);
     EXPECT_EQ(menu->Count(cmB), int(ticks.size()) + 1);
@@ -165,15 +166,15 @@ TEST_F(DialogTest, QueryDialogAnswers) {
         bool start;
         bool expected;
     } cases[] = {
-        {SDLK_s, false, true},       // first button (hotkey from "Sì")
-        {SDLK_n, true, false},       // second button
-        {SDLK_ESCAPE, true, true},   // closed without answer: untouched
+        {SDLK_s, false, true},     // first button (hotkey from "Sì")
+        {SDLK_n, true, false},     // second button
+        {SDLK_ESCAPE, true, true}, // closed without answer: untouched
         {SDLK_ESCAPE, false, false},
     };
     for (const Case& k : cases) {
         bool answer = k.start;
-        menu->OpenDialog(new TQueryDialog(320, 240, "Vuoi proprio uscire?", &answer,
-                                          doSaveBackground));
+        menu->OpenDialog(
+            new TQueryDialog(320, 240, "Vuoi proprio uscire?", &answer, doSaveBackground));
         EXPECT_EQ(Hotkey(GetText(0, 3)), 's');
         h.PressKey(k.key);
         Frames(6);
@@ -196,8 +197,7 @@ TEST_F(DialogTest, QueryDialogLayoutFollowsTheQuestion) {
 }
 
 TEST_F(DialogTest, MessageDialogClosesWithEnter) {
-    menu->OpenDialog(new TMessageDialog(320, 240, "Prima riga", "Seconda riga",
-                                        doSaveBackground));
+    menu->OpenDialog(new TMessageDialog(320, 240, "Prima riga", "Seconda riga", doSaveBackground));
     TDialog* d = menu->topDialog;
     EXPECT_GE(d->x2 - d->x1, 240);
     h.PressKey(SDLK_RETURN, 0, 13);
@@ -270,8 +270,8 @@ TEST_F(DialogTest, AccessBitsMoveTheFocusAndPress) {
         int bits;
         TView* expected;
     } steps[] = {
-        {abNextPressed, b},  {abRightPressed, c}, {abDownPressed, d->closeButton},
-        {abUpPressed, c},    {abLeftPressed, b},
+        {abNextPressed, b}, {abRightPressed, c}, {abDownPressed, d->closeButton},
+        {abUpPressed, c},   {abLeftPressed, b},
     };
     for (const Step& s : steps) {
         menu->QueueAccess({s.bits});

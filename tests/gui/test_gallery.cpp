@@ -24,11 +24,20 @@ enum Look { kNormal, kFocused, kPressed, kDisabled, kInactive };
 
 void Apply(TView* v, Look look) {
     switch (look) {
-    case kFocused: v->state |= vsFocused; break;
-    case kPressed: v->state |= vsPressedDeep | vsFocused; break;
-    case kDisabled: v->state &= ~vsEnabled; break;
-    case kInactive: v->state &= ~vsActive; break;
-    default: break;
+    case kFocused:
+        v->state |= vsFocused;
+        break;
+    case kPressed:
+        v->state |= vsPressedDeep | vsFocused;
+        break;
+    case kDisabled:
+        v->state &= ~vsEnabled;
+        break;
+    case kInactive:
+        v->state &= ~vsActive;
+        break;
+    default:
+        break;
     }
 }
 
@@ -39,11 +48,12 @@ void ApplyAll(TGroup* g, Look look) {
         if (g->current) g->current->state |= vsFocused;
         return;
     }
-    for (TView* v = g->FirstChild(); v; v = TGroup::NextOf(v)) Apply(v, look);
+    for (TView* v = g->FirstChild(); v; v = TGroup::NextOf(v))
+        Apply(v, look);
 }
 
 class GalleryTest : public GuiTest {
-protected:
+  protected:
     void Label(TDialog* d, int x, int y, const char* text) {
         d->Insert(new TStaticText(x, y, x + 100, y + 14, text, 0));
     }
@@ -142,7 +152,10 @@ TEST_F(GalleryTest, EveryWidgetInEveryStateOnOneScreen) {
     // Menu lines.
     const char* lines[4] = {"~N~uovo gioco", "~C~ontinua", "~O~pzioni", "~E~sci"};
     for (int i = 0; i < 4; ++i)
-        add(new TMenuLine(10, 298 + 24 * i, 200, 320 + 24 * i, lines[i], -1, 0, 0), looks[i == 3 ? 4 : i == 2 ? 3 : i]);
+        add(new TMenuLine(10, 298 + 24 * i, 200, 320 + 24 * i, lines[i], -1, 0, 0),
+            looks[i == 3   ? 4
+                  : i == 2 ? 3
+                           : i]);
 
     // Input lines with a label.
     static char name[21] = "Giulia";
@@ -168,10 +181,11 @@ TEST_F(GalleryTest, EveryWidgetInEveryStateOnOneScreen) {
     // A list box with its scroll bar, focused, one item chosen.
     static TStringList list;
     list.DeleteAll();
-    const char* items[] = {"Triangolo", "Quadrato", "Rettangolo", "Cerchio", "Rombo",
-                           "Parallelogramma", "Trapezio", "Pentagono regolare",
+    const char* items[] = {"Triangolo",       "Quadrato",        "Rettangolo", "Cerchio",
+                           "Rombo",           "Parallelogramma", "Trapezio",   "Pentagono regolare",
                            "Esagono regolare"};
-    for (const char* s : items) list.Append(new dstring(s));
+    for (const char* s : items)
+        list.Append(new dstring(s));
     static int chosen = 3;
     auto* lb = new TListBox(410, 298, 630, 400, 0, &list, &chosen);
     add(lb, kNormal);
@@ -194,7 +208,8 @@ TEST_F(GalleryTest, EveryWidgetInEveryStateOnOneScreen) {
 
     const std::string path = std::string(MERO_BINARY_DIR) + "/gui_gallery.bmp";
     ASSERT_EQ(SDL_SaveBMP(theScreen->surface, path.c_str()), 0) << SDL_GetError();
-    for (TView* v : widgets) EXPECT_TRUE(Painted(v->Bounds())) << "kind " << v->kind;
+    for (TView* v : widgets)
+        EXPECT_TRUE(Painted(v->Bounds())) << "kind " << v->kind;
     list.DeleteAll();
 }
 

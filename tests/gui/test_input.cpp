@@ -21,12 +21,12 @@ TEST(InputFilter, AcceptsWhatItsFlagsAllow) {
         {ifToUpper | ifDigits, '7', '7'},
         {ifToUpper | ifDigits, ',', 0},
         {ifToUpper | ifDigits, ' ', 0},
-        {ifToUpper | ifLower, 'b', 'B'},   // conversion wins over lower case
+        {ifToUpper | ifLower, 'b', 'B'}, // conversion wins over lower case
         {ifLower, 'b', 'b'},
         {ifLower, 'B', 0},
         {ifUpper, 'B', 'B'},
         {ifUpper, 'b', 0},
-        {ifToUpper, 0xE8, 0xC8},            // è becomes È
+        {ifToUpper, 0xE8, 0xC8}, // è becomes È
         {ifLower, 0xE8, 0xE8},
         {ifUpper, 0xC0, 0xC0},
         {ifUnderscore, '_', '_'},
@@ -39,9 +39,9 @@ TEST(InputFilter, AcceptsWhatItsFlagsAllow) {
         {ifMinus, '-', '-'},
         {ifOther, '.', '.'},
         {ifOther, '!', '!'},
-        {ifOther, 'a', 0},                  // letters are not "other"
+        {ifOther, 'a', 0}, // letters are not "other"
         {ifOther, '5', 0},
-        {0xFFFF, 0x7F, 0},                  // not printable
+        {0xFFFF, 0x7F, 0}, // not printable
         {0xFFFF, 0xA0, 0},
         {0xFFFF, 9, 0},
         {0xFFFF, SDLK_LEFT, 0},
@@ -54,7 +54,7 @@ TEST(InputFilter, AcceptsWhatItsFlagsAllow) {
 }
 
 class InputTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         menu = new MenuProbe();
@@ -122,12 +122,12 @@ TEST_F(InputTest, AtMaximumLengthTypingStopsButCursorAndDeletionWork) {
     EXPECT_EQ(line->cursor, 1);
     Key(SDLK_RIGHT);
     Key(SDLK_RIGHT);
-    Key(SDLK_RIGHT);  // stops at the end
+    Key(SDLK_RIGHT); // stops at the end
     EXPECT_EQ(line->cursor, 2);
     Key(SDLK_LEFT);
     Key(SDLK_LEFT);
     Key(SDLK_LEFT);
-    Key(SDLK_BACKSPACE, 8);  // nothing before the cursor
+    Key(SDLK_BACKSPACE, 8); // nothing before the cursor
     EXPECT_STREQ(buf, "ad");
     EXPECT_EQ(line->cursor, 0);
 }
@@ -139,14 +139,14 @@ TEST_F(InputTest, InsertTogglesOverwriteMode) {
     Key(SDLK_INSERT);
     EXPECT_TRUE(line->options & ioOverwrite);
     Type("xy");
-    EXPECT_STREQ(buf, "xycd");  // replaced even at the maximum length
+    EXPECT_STREQ(buf, "xycd"); // replaced even at the maximum length
     Key(SDLK_END);
-    Type("z");  // nothing to replace at the end, and the line is full
+    Type("z"); // nothing to replace at the end, and the line is full
     EXPECT_STREQ(buf, "xycd");
     Key(SDLK_INSERT);
     Key(SDLK_HOME);
     Type("q");
-    EXPECT_STREQ(buf, "xycd");  // insert mode again: full
+    EXPECT_STREQ(buf, "xycd"); // insert mode again: full
 }
 
 TEST_F(InputTest, OverwriteCursorCoversTheWholeLineHeight) {
@@ -158,7 +158,8 @@ TEST_F(InputTest, OverwriteCursorCoversTheWholeLineHeight) {
         int rows = 0;
         for (int y = line->y1; y <= line->y2; ++y) {
             bool any = false;
-            for (int x = line->x1 + 8; x < line->x1 + 20; ++x) any |= Pixel(x, y) == cursor;
+            for (int x = line->x1 + 8; x < line->x1 + 20; ++x)
+                any |= Pixel(x, y) == cursor;
             rows += any ? 1 : 0;
         }
         return rows;
@@ -196,7 +197,7 @@ TEST_F(InputTest, LosingTheFocusResetsTheCursor) {
     Open(buf, 20, ifLower);
     Key(SDLK_END);
     EXPECT_EQ(line->cursor, 6);
-    h.Click(180, 220);  // on the button
+    h.Click(180, 220); // on the button
     h.RunFrames(4);
     EXPECT_EQ(menu->topDialog->current, other);
     EXPECT_EQ(line->cursor, 0);

@@ -38,7 +38,7 @@ std::string TempPath(const char* tag) {
     int fd = mkstemp(tmpl);
     if (fd >= 0) {
         close(fd);
-        unlink(tmpl);  // only the unique name is wanted
+        unlink(tmpl); // only the unique name is wanted
     }
     return std::string(tmpl) + tag;
 }
@@ -74,11 +74,11 @@ TEST(List, AppendInsertMoveKeepLinksConsistent) {
     EXPECT_EQ(list.At(-1), nullptr);
 
     TElement* d = new Counted(&deaths);
-    list.InsertAfter(c, d);  // after the last: becomes last
+    list.InsertAfter(c, d); // after the last: becomes last
     EXPECT_EQ(list.Last(), d);
     list.MoveToFront(d);
     list.MoveToBack(a);
-    list.MoveToFront(d);  // already first: stays
+    list.MoveToFront(d); // already first: stays
     ExpectConsistent(list);
     EXPECT_EQ(list.IndexOf(d), 0);
     EXPECT_EQ(list.IndexOf(b), 1);
@@ -104,8 +104,8 @@ TEST(List, ElementOfAnotherListIsNeitherFoundNorTaken) {
     two.Append(theirs);
 
     EXPECT_EQ(one.IndexOf(theirs), -1);
-    one.Delete(theirs);           // not ours: ignored
-    one.Append(theirs);           // already in a list: ignored
+    one.Delete(theirs); // not ours: ignored
+    one.Append(theirs); // already in a list: ignored
     one.InsertAfter(mine, theirs);
     one.MoveToFront(theirs);
     ExpectConsistent(one);
@@ -123,9 +123,9 @@ TEST(List, DeletingKeepsFirstLastAndCount) {
         p = new Counted(&deaths);
         list.Append(p);
     }
-    list.Delete(e[0]);  // first
+    list.Delete(e[0]); // first
     EXPECT_EQ(list.First(), e[1]);
-    list.Delete(e[3]);  // last
+    list.Delete(e[3]); // last
     EXPECT_EQ(list.Last(), e[2]);
     list.DeleteAt(0);
     ExpectConsistent(list);
@@ -138,7 +138,7 @@ TEST(List, DeletingKeepsFirstLastAndCount) {
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(list.First(), nullptr);
 
-    list.DeleteAll();  // on an empty list
+    list.DeleteAll(); // on an empty list
     EXPECT_EQ(list.count, 0);
 }
 
@@ -213,7 +213,7 @@ TEST(DString, CopiesTextAndHandlesNull) {
     buf[0] = 'X';
     EXPECT_STREQ(s.Text(), "Blu");
     EXPECT_EQ(s.dataSize, 4);
-    s.SetText(s.Text() + 1);  // a text inside its own buffer
+    s.SetText(s.Text() + 1); // a text inside its own buffer
     EXPECT_STREQ(s.Text(), "lu");
     s.SetText(nullptr);
     EXPECT_EQ(s.Text(), nullptr);
@@ -231,11 +231,11 @@ TEST(StringList, LookupsAndCompare) {
     EXPECT_EQ(list.IndexOfText("green"), -1);
     EXPECT_EQ(list.IndexOfText(nullptr), -1);
     EXPECT_STREQ(list.GetString(0), "Red");
-    EXPECT_STREQ(list.GetString(1), "");  // no text
+    EXPECT_STREQ(list.GetString(1), ""); // no text
     EXPECT_STREQ(list.GetString(5), "");
     EXPECT_STREQ(list.GetString(-1), "");
     EXPECT_LT(list.Compare(list.At(2), list.At(0)), 0);
-    EXPECT_EQ(list.Compare(list.At(0), list.At(1)), 0);  // missing text
+    EXPECT_EQ(list.Compare(list.At(0), list.At(1)), 0); // missing text
     dstring red("rED");
     EXPECT_EQ(list.Compare(list.At(0), &red), 0);
 }
@@ -253,7 +253,8 @@ TEST(StringList, LoadStripsLineEndsAndKeepsEmptyLines) {
         {"empty line after a", "a\n\n", {"a", ""}},
         {"no final newline", "a\nb", {"a", "b"}},
         {"empty file", "", {}},
-        {"long line arrives in pieces", longLine + "\n",
+        {"long line arrives in pieces",
+         longLine + "\n",
          {longLine.substr(0, 1023), longLine.substr(1023, 1023), longLine.substr(2046)}},
         {"1023 characters give one element", exact + "\r\nz\n", {exact, "z"}},
     };
@@ -312,7 +313,7 @@ TEST(StrFuncs, InPlaceEdits) {
         const char* out;
     };
     const Case cases[] = {
-        {ToLower, "ABC xyz \xC0", "abc xyz \xC0"},  // only A-Z change
+        {ToLower, "ABC xyz \xC0", "abc xyz \xC0"}, // only A-Z change
         {CollapseSpaces, "  a   b c  ", " a b c "},
         {CollapseSpaces, "", ""},
         {Trim, "  a b  ", "a b"},
@@ -335,7 +336,7 @@ TEST(StrFuncs, CaseInsensitiveCompare) {
     EXPECT_EQ(StrICmp("Global", "gLOBAL"), 0);
     EXPECT_LT(StrICmp("abc", "ABD"), 0);
     EXPECT_GT(StrICmp("abc", "AB"), 0);
-    EXPECT_NE(StrICmp("\xE0", "\xC0"), 0);  // 8-bit letters are not folded
+    EXPECT_NE(StrICmp("\xE0", "\xC0"), 0); // 8-bit letters are not folded
     EXPECT_EQ(StrICmp(nullptr, ""), 0);
     EXPECT_EQ(StrNICmp("ABCx", "abcy", 3), 0);
 }

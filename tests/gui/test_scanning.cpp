@@ -4,8 +4,8 @@
 #include "menu_probe.h"
 
 #include "gui/button.h"
-#include "gui/dialog.h"
 #include "gui/devicepointer.h"
+#include "gui/dialog.h"
 #include "gui/selector.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ namespace {
 enum { cmBack = 501, cmDone = 502 };
 
 class ScanningTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         menu = new MenuProbe();
@@ -40,7 +40,7 @@ protected:
     }
     void Switch(int bits) {
         menu->QueueAccess({bits});
-        h.RunFrames(3);  // the bits, the focus command they post, one more
+        h.RunFrames(3); // the bits, the focus command they post, one more
     }
     TView* Item(TGroup* g, int i) { return static_cast<TView*>(g->children->At(i)); }
     // The view that shows the focus: the dialog's current, or the current item inside it.
@@ -60,19 +60,19 @@ protected:
 };
 
 TEST_F(ScanningTest, SwitchesWalkCheckPickAndPress) {
-    Switch(abNextPressed);  // into the check boxes, at their first box
+    Switch(abNextPressed); // into the check boxes, at their first box
     EXPECT_EQ(Focus(), Item(boxes, 0));
     EXPECT_TRUE(Item(boxes, 0)->Focused());
     Switch(abSelectPressed);
     EXPECT_TRUE(checks[0]);
     Switch(abNextPressed);
     EXPECT_EQ(Focus(), Item(boxes, 1));
-    Switch(abNextPressed);  // into the radio group, at its first button
+    Switch(abNextPressed); // into the radio group, at its first button
     EXPECT_EQ(Focus(), Item(radios, 0));
     Switch(abDownPressed);
     Switch(abRightPressed);
     EXPECT_EQ(Focus(), Item(radios, 2));
-    EXPECT_EQ(choice, 1);  // scanning past a button does not choose it
+    EXPECT_EQ(choice, 1); // scanning past a button does not choose it
     Switch(abSelectPressed);
     EXPECT_EQ(choice, 3);
     Switch(abUpPressed);
@@ -120,8 +120,12 @@ TEST_F(ScanningTest, OneSwitchGoesRoundAndRoundWithoutGettingStuck) {
 
 // The device pointer is switched off while a scanned dialog exists and put back after.
 bool pointerMode = true;
-bool GetMode() { return pointerMode; }
-void SetMode(bool on) { pointerMode = on; }
+bool GetMode() {
+    return pointerMode;
+}
+void SetMode(bool on) {
+    pointerMode = on;
+}
 
 TEST_F(ScanningTest, ScannedDialogSwitchesTheDevicePointerOffWhileItLives) {
     SetDevicePointerHooks(GetMode, SetMode);

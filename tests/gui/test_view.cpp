@@ -7,7 +7,7 @@
 namespace {
 
 class ViewTest : public GuiTest {
-protected:
+  protected:
     // A group of n probe views side by side, 30 pixels wide each.
     TGroup* MakeRow(int n, Uint32 groupState = 0) {
         auto* g = new TGroup(0, 0, 30 * n + 9, 40, 0);
@@ -33,15 +33,15 @@ TEST_F(ViewTest, RelativeRectCountsNegativeValuesFromTheFarEdges) {
 TEST_F(ViewTest, SquareBevelDrawsLightTopLeftDarkBottomRightAndOutline) {
     TView v(10, 10, 60, 40, 0);
     v.Draw();
-    EXPECT_EQ(Pixel(10, 10), UIColor(3));   // the frame of an unfocused view
+    EXPECT_EQ(Pixel(10, 10), UIColor(3)); // the frame of an unfocused view
     v.state &= ~vsFramed;
     v.Draw();
-    EXPECT_EQ(Pixel(10, 10), UIColor(2));   // outline
-    EXPECT_EQ(Pixel(11, 20), UIColor(4));   // light left ring
-    EXPECT_EQ(Pixel(35, 11), UIColor(4));   // light top ring
-    EXPECT_EQ(Pixel(59, 20), UIColor(5));   // dark right ring
-    EXPECT_EQ(Pixel(35, 39), UIColor(5));   // dark bottom ring
-    EXPECT_EQ(Pixel(35, 25), UIColor(3));   // face
+    EXPECT_EQ(Pixel(10, 10), UIColor(2)); // outline
+    EXPECT_EQ(Pixel(11, 20), UIColor(4)); // light left ring
+    EXPECT_EQ(Pixel(35, 11), UIColor(4)); // light top ring
+    EXPECT_EQ(Pixel(59, 20), UIColor(5)); // dark right ring
+    EXPECT_EQ(Pixel(35, 39), UIColor(5)); // dark bottom ring
+    EXPECT_EQ(Pixel(35, 25), UIColor(3)); // face
     EXPECT_EQ(v.state & vsRedrawPending, 0u);
     // Pressed swaps the edges; inactive views use the inactive colours.
     v.state = (v.state | vsPressed) & ~vsActive;
@@ -57,7 +57,7 @@ TEST_F(ViewTest, RoundedBevelLeavesTheCornersAndShadesLightToDark) {
     TView v(40, 40, 240, 120, 0);
     v.state = (v.state | vsRounded) & ~vsFramed;
     v.Draw();
-    EXPECT_EQ(Pixel(40, 40), back);     // outside the rounded corner
+    EXPECT_EQ(Pixel(40, 40), back); // outside the rounded corner
     EXPECT_EQ(Pixel(240, 120), back);
     EXPECT_EQ(Pixel(41, 80), UIColor(4));   // light left strip
     EXPECT_EQ(Pixel(239, 80), UIColor(5));  // dark right strip
@@ -73,8 +73,8 @@ TEST_F(ViewTest, FocusFramePenFollowsFocusAndActivity) {
     TGroup* g = MakeRow(2, vsFocusWraps);
     g->Draw();
     g->SetCurrent(views[0]);
-    EXPECT_EQ(Pixel(5, 20), UIColor(9));         // focused, active, enabled
-    EXPECT_EQ(Pixel(35, 20), UIColor(3));        // unfocused in an active group
+    EXPECT_EQ(Pixel(5, 20), UIColor(9));  // focused, active, enabled
+    EXPECT_EQ(Pixel(35, 20), UIColor(3)); // unfocused in an active group
     views[0]->SetState(vsEnabled, false);
     EXPECT_EQ(Pixel(5, 20), UIColor(7));
 }
@@ -105,7 +105,7 @@ TEST_F(ViewTest, RedrawLockSuppressesDrawsAndUnlockDoesNotRedraw) {
 
 // The group draws itself once, after every child carries the new bits.
 class StateProbeGroup : public TGroup {
-public:
+  public:
     using TGroup::TGroup;
     void Draw() override {
         if (DrawLocked()) return;
@@ -133,19 +133,19 @@ TEST_F(ViewTest, GroupSetStateDrawsOnceAfterAllChildrenChanged) {
 
 TEST_F(ViewTest, FocusNextAndPrevWithAndWithoutWrap) {
     TGroup* g = MakeRow(3);
-    g->FocusNext();  // no current child: the first one
+    g->FocusNext(); // no current child: the first one
     EXPECT_EQ(g->current, views[0]);
     g->FocusNext();
     g->FocusNext();
     EXPECT_EQ(g->current, views[2]);
-    g->FocusNext();  // no wrap: stays
+    g->FocusNext(); // no wrap: stays
     EXPECT_EQ(g->current, views[2]);
     g->state |= vsFocusWraps;
     g->FocusNext();
     EXPECT_EQ(g->current, views[0]);
     EXPECT_TRUE(views[0]->Focused());
     EXPECT_FALSE(views[2]->Focused());
-    g->FocusPrev();  // wraps backwards to the last
+    g->FocusPrev(); // wraps backwards to the last
     EXPECT_EQ(g->current, views[2]);
     g->FocusPrev();
     EXPECT_EQ(g->current, views[1]);
@@ -169,7 +169,8 @@ TEST_F(ViewTest, OnlyOneChildIsFocusedAfterAnyMove) {
         else
             g->FocusNext();
         int focused = 0;
-        for (auto* v : views) focused += v->Focused() ? 1 : 0;
+        for (auto* v : views)
+            focused += v->Focused() ? 1 : 0;
         EXPECT_EQ(focused, 1);
         EXPECT_TRUE(g->current->Focused());
     }
@@ -179,11 +180,11 @@ TEST_F(ViewTest, ClickFocusesAnEnabledViewButNotADisabledOne) {
     TGroup* g = MakeRow(3);
     g->SetCurrent(views[0]);
     views[1]->SetState(vsEnabled, false);
-    TEvent ev = ClickEvent(45, 15);  // on views[1]
+    TEvent ev = ClickEvent(45, 15); // on views[1]
     g->HandleEvent(ev);
     EXPECT_EQ(g->current, views[0]);
     EXPECT_EQ(views[1]->events, 0);
-    ev = ClickEvent(75, 15);  // on views[2]
+    ev = ClickEvent(75, 15); // on views[2]
     g->HandleEvent(ev);
     EXPECT_EQ(g->current, views[2]);
     EXPECT_FALSE(views[0]->Focused());
@@ -220,7 +221,8 @@ TEST_F(ViewTest, HotkeyCaptionDrawsTheMarkedLetterInTheHotkeyColour) {
     auto countIn = [&](int xa, int xb, Uint32 pixel) {
         int n = 0;
         for (int yy = y; yy < y + theScreen->LineSkip(); ++yy)
-            for (int xx = xa; xx < xb; ++xx) n += Pixel(xx, yy) == pixel ? 1 : 0;
+            for (int xx = xa; xx < xb; ++xx)
+                n += Pixel(xx, yy) == pixel ? 1 : 0;
         return n;
     };
     EXPECT_GT(countIn(x, x + wA, UIColor(10)), 0);

@@ -17,7 +17,7 @@
 namespace {
 
 class WidgetTest : public GuiTest {
-protected:
+  protected:
     void SetUp() override {
         GuiTest::SetUp();
         menu = new MenuProbe();
@@ -25,7 +25,7 @@ protected:
         dialog = new TDialog(40, 40, 600, 440, doSaveBackground);
     }
     void TearDown() override {
-        if (!dialog->context) delete dialog;  // never opened: nobody else owns it
+        if (!dialog->context) delete dialog; // never opened: nobody else owns it
     }
     // Opens the dialog with `focus` as its current child.
     void Open(TView* focus) {
@@ -50,7 +50,8 @@ protected:
 TEST_F(WidgetTest, RadioGroupStartsAtItsValueAndSelectionFollowsTheFocus) {
     int choice = 3;
     auto* radios = new TRadioButtons(60, 60, 300, 300, "Figure", &choice, 0);
-    for (const char* s : {"~U~no", "~D~ue", "~T~re", "~Q~uattro", "~C~inque"}) radios->Add(s);
+    for (const char* s : {"~U~no", "~D~ue", "~T~re", "~Q~uattro", "~C~inque"})
+        radios->Add(s);
     dialog->Insert(radios);
     Open(radios);
     ASSERT_EQ(radios->ItemCount(), 5);
@@ -66,7 +67,7 @@ TEST_F(WidgetTest, RadioGroupStartsAtItsValueAndSelectionFollowsTheFocus) {
     Key(SDLK_UP);
     EXPECT_EQ(choice, 2);
     Key(SDLK_UP);
-    Key(SDLK_UP);  // no wrap at the first item
+    Key(SDLK_UP); // no wrap at the first item
     EXPECT_EQ(choice, 1);
     // Hotkey and click choose directly.
     Key(SDLK_c);
@@ -111,7 +112,7 @@ TEST_F(WidgetTest, CheckBoxesToggleByClickHotkeyAndSpace) {
     EXPECT_EQ(boxes->current, boxes->children->At(1));
     Key(SDLK_SPACE, ' ');
     EXPECT_TRUE(checks[1]);
-    Key(SDLK_DOWN);  // moves the focus; check boxes do not follow it
+    Key(SDLK_DOWN); // moves the focus; check boxes do not follow it
     EXPECT_EQ(boxes->current, boxes->children->At(2));
     EXPECT_FALSE(checks[2]);
     // A disabled box ignores clicks.
@@ -134,7 +135,7 @@ TEST_F(WidgetTest, MenuLinesWalkWithArrowsAndPostOnEnterOrRelease) {
     Key(SDLK_DOWN);
     EXPECT_EQ(dialog->current, lines[1]);
     Key(SDLK_DOWN);
-    Key(SDLK_DOWN);  // the close button after the last line is no menu line
+    Key(SDLK_DOWN); // the close button after the last line is no menu line
     EXPECT_EQ(dialog->current, lines[2]);
     Key(SDLK_UP);
     Key(SDLK_RETURN, 13);
@@ -169,14 +170,14 @@ TEST_F(WidgetTest, LabelHotkeyFocusesItsLinkedView) {
     EXPECT_EQ(dialog->current, line);
     ClickAt(250, 320);
     EXPECT_EQ(dialog->current, ok);
-    ClickAt(120, 112);  // on the label
+    ClickAt(120, 112); // on the label
     EXPECT_EQ(dialog->current, line);
 }
 
 // --- list box ---
 
 class ListBoxTest : public WidgetTest {
-protected:
+  protected:
     TListBox* MakeList(int n, int x1, int y1, int x2, int y2) {
         for (int i = 1; i <= n; ++i) {
             char text[16];
@@ -197,7 +198,7 @@ protected:
 TEST_F(ListBoxTest, GeometryRowsAndScrollRangeFollowTheStrings) {
     MakeList(2, 60, 60, 300, 400);
     const int rowH = theScreen->LineSkip() + 2;
-    box->visibleRows = 5;  // as a box of five rows would have
+    box->visibleRows = 5; // as a box of five rows would have
     Open(box);
     EXPECT_EQ(box->rowHeight, rowH);
     EXPECT_EQ(box->scrollBar->minimum, 0);
@@ -226,7 +227,7 @@ TEST_F(ListBoxTest, KeysChooseAndScroll) {
     EXPECT_EQ(chosen, 1);
     Key(SDLK_PAGEDOWN);
     EXPECT_EQ(chosen, 1 + rows);
-    EXPECT_EQ(box->firstVisible, 1 + rows - rows);  // the chosen item is the last visible row
+    EXPECT_EQ(box->firstVisible, 1 + rows - rows); // the chosen item is the last visible row
     Key(SDLK_PAGEDOWN);
     Key(SDLK_PAGEDOWN);
     Key(SDLK_PAGEDOWN);
@@ -237,7 +238,7 @@ TEST_F(ListBoxTest, KeysChooseAndScroll) {
     EXPECT_EQ(chosen, 20);
     Key(SDLK_PAGEUP);
     EXPECT_EQ(chosen, 20 - rows);
-    EXPECT_EQ(box->firstVisible, chosen - 1);  // scrolled back to show it
+    EXPECT_EQ(box->firstVisible, chosen - 1); // scrolled back to show it
     Key(SDLK_UP);
     EXPECT_EQ(chosen, 19 - rows);
     EXPECT_EQ(box->firstVisible, chosen - 1);
@@ -252,7 +253,7 @@ TEST_F(ListBoxTest, ClicksChooseRowsButNotTheEmptyOnesAndDoubleClickPresses) {
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(dialog->current, box);
     h.AdvanceClock(400);
-    ClickAt(150, RowY(4));  // below the last string
+    ClickAt(150, RowY(4)); // below the last string
     EXPECT_EQ(chosen, 2);
     h.AdvanceClock(400);
     EXPECT_FALSE(menu->Saw(cmListPress));
@@ -341,7 +342,8 @@ TEST_F(WidgetTest, ScrollBarStepsClampsAndDragsTheThumb) {
     h.MouseUp();
     h.RunFrames(2);
     EXPECT_FALSE(bar->state & vsTracking);
-    for (int i = 0; i < 15; ++i) bar->StepUp();
+    for (int i = 0; i < 15; ++i)
+        bar->StepUp();
     EXPECT_EQ(value, 10);
 }
 
@@ -352,7 +354,7 @@ TEST_F(WidgetTest, ScrollBarThumbLengthFollowsThePage) {
     EXPECT_EQ(bar->x1, 130 - 16);
     EXPECT_EQ(bar->thumbLength, bar->track.Height() / 2);
     bar->SetRange(0, 1000, 1, 1);
-    EXPECT_EQ(bar->thumbLength, 17);  // at least the thickness
+    EXPECT_EQ(bar->thumbLength, 17); // at least the thickness
     delete bar;
 }
 
@@ -364,7 +366,7 @@ TEST_F(WidgetTest, ColourPickerMovesInItsGridWithoutWrapping) {
     dialog->Insert(picker);
     Open(picker);
     Key(SDLK_RIGHT);
-    EXPECT_EQ(colour, 7);  // column 7 is the last
+    EXPECT_EQ(colour, 7); // column 7 is the last
     Key(SDLK_DOWN);
     EXPECT_EQ(colour, 15);
     Key(SDLK_DOWN);

@@ -9,7 +9,9 @@
 
 namespace {
 Uint32 fakeTicks = 1000;
-Uint32 FakeTicks() { return fakeTicks; }
+Uint32 FakeTicks() {
+    return fakeTicks;
+}
 } // namespace
 
 void UseHeadlessDrivers() {
@@ -47,7 +49,9 @@ void MeroHarness::FrameHookThunk(void* self) {
     if (h->onFrame_) h->onFrame_();
 }
 
-void MeroHarness::SetFirstContext(TContext* context) { app_->SetChild(context); }
+void MeroHarness::SetFirstContext(TContext* context) {
+    app_->SetChild(context);
+}
 
 bool MeroHarness::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -69,8 +73,12 @@ bool MeroHarness::RunUntil(const std::function<bool()>& cond, int maxFrames) {
     return cond();
 }
 
-void MeroHarness::AdvanceClock(Uint32 ms) { fakeTicks += ms; }
-Uint32 MeroHarness::Ticks() { return fakeTicks; }
+void MeroHarness::AdvanceClock(Uint32 ms) {
+    fakeTicks += ms;
+}
+Uint32 MeroHarness::Ticks() {
+    return fakeTicks;
+}
 
 namespace {
 void PushKey(Uint8 type, SDLKey sym, int mods, Uint16 unicode) {
@@ -110,8 +118,12 @@ void MeroHarness::PressKey(SDLKey sym, int mods, Uint16 unicode) {
     KeyDown(sym, mods, unicode);
     KeyUp(sym, mods, unicode);
 }
-void MeroHarness::MouseDown(int button) { PushButton(SDL_MOUSEBUTTONDOWN, button); }
-void MeroHarness::MouseUp(int button) { PushButton(SDL_MOUSEBUTTONUP, button); }
+void MeroHarness::MouseDown(int button) {
+    PushButton(SDL_MOUSEBUTTONDOWN, button);
+}
+void MeroHarness::MouseUp(int button) {
+    PushButton(SDL_MOUSEBUTTONUP, button);
+}
 
 void MeroHarness::Click(int x, int y, int button) {
     MoveMouse(x, y);

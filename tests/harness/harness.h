@@ -15,7 +15,7 @@
 void UseHeadlessDrivers();
 
 class MeroHarness {
-public:
+  public:
     // Starts the real application in the program folder (the build's game/ folder)
     // with the clock under the test's control.
     MeroHarness();
@@ -55,7 +55,7 @@ public:
     // Called at the start of every frame, also inside nested modal loops.
     void OnFrame(std::function<void()> hook) { onFrame_ = std::move(hook); }
 
-private:
+  private:
     static void FrameHookThunk(void* self);
     TApp* app_ = nullptr;
     TEvent ev_{};

@@ -11,7 +11,7 @@
 #include "harness/harness.h"
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         UseHeadlessDrivers();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -36,7 +36,8 @@ protected:
         std::vector<std::string> rows;
         for (int y = y1; y <= y2; ++y) {
             std::string row;
-            for (int x = x1; x <= x2; ++x) row += s->GetPixel(x, y) == ink ? '#' : '.';
+            for (int x = x1; x <= x2; ++x)
+                row += s->GetPixel(x, y) == ink ? '#' : '.';
             rows.push_back(row);
         }
         return rows;
@@ -44,7 +45,8 @@ protected:
     int CountPixels(int x1, int y1, int x2, int y2, Uint32 ink) {
         int n = 0;
         for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += s->GetPixel(x, y) == ink;
+            for (int x = x1; x <= x2; ++x)
+                n += s->GetPixel(x, y) == ink;
         return n;
     }
     // The colour of a screen pixel, as 8-bit channels (the screen keeps 5-6-5 bits).

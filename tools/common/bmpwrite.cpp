@@ -20,12 +20,12 @@ std::string EncodeBmp8(int width, int height, const std::vector<uint8_t>& pixels
     // Info header.
     PutU32(out, 40);
     PutU32(out, unsigned(width));
-    PutU32(out, unsigned(height));  // positive: bottom-up
-    PutU16(out, 1);                 // planes
-    PutU16(out, 8);                 // bits per pixel
-    PutU32(out, 0);                 // BI_RGB, no compression
+    PutU32(out, unsigned(height)); // positive: bottom-up
+    PutU16(out, 1);                // planes
+    PutU16(out, 8);                // bits per pixel
+    PutU32(out, 0);                // BI_RGB, no compression
     PutU32(out, imageSize);
-    PutU32(out, 2835);              // 72 dpi
+    PutU32(out, 2835); // 72 dpi
     PutU32(out, 2835);
     PutU32(out, colours);
     PutU32(out, 0);

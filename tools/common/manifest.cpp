@@ -35,8 +35,7 @@ bool ParseManifest(const std::string& path, const std::string& text,
         std::vector<std::string> words = SplitWords(line);
         if (words.empty()) continue;
         if (words.size() < 5) {
-            error = Where(path, lineNo) +
-                    "expected \"bookmark offset aux name source [how ...]\"";
+            error = Where(path, lineNo) + "expected \"bookmark offset aux name source [how ...]\"";
             return false;
         }
         ManifestEntry e;
@@ -82,7 +81,7 @@ bool ReadManifest(const std::string& path, std::vector<ManifestEntry>& entries,
 
 bool CheckSeries(const std::string& path, const std::vector<ManifestEntry>& entries,
                  std::string& error) {
-    std::map<unsigned, int> firstLine;  // bookmark -> line of its first element
+    std::map<unsigned, int> firstLine; // bookmark -> line of its first element
     for (size_t i = 0; i < entries.size(); ++i) {
         const ManifestEntry& e = entries[i];
         bool continues = i > 0 && entries[i - 1].bookmark == e.bookmark;

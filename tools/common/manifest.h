@@ -11,10 +11,10 @@ struct ManifestEntry {
     unsigned bookmark = 0;
     unsigned offset = 0;
     unsigned aux = 0;
-    std::string name;              // stored in the pack, at most 14 characters
-    std::string source;            // file the element is made from
-    std::vector<std::string> how;  // the rest of the line: how the source is turned into bytes
-    int line = 0;                  // 1-based line in the manifest
+    std::string name;             // stored in the pack, at most 14 characters
+    std::string source;           // file the element is made from
+    std::vector<std::string> how; // the rest of the line: how the source is turned into bytes
+    int line = 0;                 // 1-based line in the manifest
 };
 
 // Longest element name the pack stores.
@@ -22,8 +22,7 @@ constexpr size_t kMaxElementName = 14;
 
 // Reads a manifest. On a malformed line returns false and sets error to
 // "<file>:<line>: <what>".
-bool ReadManifest(const std::string& path, std::vector<ManifestEntry>& entries,
-                  std::string& error);
+bool ReadManifest(const std::string& path, std::vector<ManifestEntry>& entries, std::string& error);
 
 // Same, from text already in memory (path is only used in messages).
 bool ParseManifest(const std::string& path, const std::string& text,

@@ -24,7 +24,8 @@ std::string CommandLine(const std::vector<std::string>& argv) {
 bool Run(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
     int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
@@ -51,6 +52,8 @@ bool Run(const std::vector<std::string>& argv) {
 
 } // namespace
 
-bool RunProgram(const std::vector<std::string>& argv) { return Run(argv); }
+bool RunProgram(const std::vector<std::string>& argv) {
+    return Run(argv);
+}
 
 } // namespace tools

@@ -65,9 +65,12 @@ bool Unescape(const std::string& raw, std::string& out, std::string& error) {
             return false;
         }
         char e = raw[++i];
-        if (e == 'n') out.push_back('\n');
-        else if (e == '\\') out.push_back('\\');
-        else if (e == 's') out.push_back(' ');
+        if (e == 'n')
+            out.push_back('\n');
+        else if (e == '\\')
+            out.push_back('\\');
+        else if (e == 's')
+            out.push_back(' ');
         else {
             error = std::string("unknown escape \\") + e + " (known: \\n \\\\ \\s)";
             return false;
@@ -142,8 +145,7 @@ bool TextSources::AddFile(const std::string& path, std::string& error) {
     return AddText(path, text, error);
 }
 
-bool TextSources::AddText(const std::string& path, const std::string& text,
-                          std::string& error) {
+bool TextSources::AddText(const std::string& path, const std::string& text, std::string& error) {
     std::vector<std::string> lines = SplitLines(text);
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
@@ -215,8 +217,8 @@ bool TextSources::Finish(std::string& error) {
     for (const auto& [key, voice] : voices_) {
         auto it = entries_.find(key);
         if (it == entries_.end()) {
-            error = voice.where + ": spoken variant of " + KeyName(key) +
-                    ", which has no written text";
+            error =
+                voice.where + ": spoken variant of " + KeyName(key) + ", which has no written text";
             return false;
         }
         it->second.hasVoice = true;

@@ -15,21 +15,21 @@ struct TextKey {
     bool operator==(const TextKey& o) const { return Packed() == o.Packed(); }
 };
 
-std::string KeyName(const TextKey& key);  // "(S,I)"
+std::string KeyName(const TextKey& key); // "(S,I)"
 
 struct SourceText {
-    std::string utf8;     // the text after escapes, UTF-8 as written
-    std::string where;    // "<file>:<line>"
+    std::string utf8;  // the text after escapes, UTF-8 as written
+    std::string where; // "<file>:<line>"
 };
 
 struct TextEntry {
     SourceText text;
     bool hasVoice = false;
-    SourceText voice;     // spoken variant, used only to make the voice
+    SourceText voice; // spoken variant, used only to make the voice
 };
 
 class TextSources {
-public:
+  public:
     // Adds the entries of one source file; false with error "<file>:<line>: <what>" on a
     // malformed line, a bad escape, invalid UTF-8, a character the table cannot hold,
     // or a duplicate key.
@@ -43,7 +43,7 @@ public:
     const std::map<TextKey, TextEntry>& Entries() const { return entries_; }
     const TextEntry* Find(const TextKey& key) const;
 
-private:
+  private:
     std::map<TextKey, TextEntry> entries_;
     std::map<TextKey, SourceText> voices_;
 };

@@ -34,10 +34,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
-        if (a == "--manifest" && more) manifest = argv[++i];
-        else if (a == "--out" && more) out = argv[++i];
-        else if (a == "--from" && more) from = argv[++i];
-        else return Usage();
+        if (a == "--manifest" && more)
+            manifest = argv[++i];
+        else if (a == "--out" && more)
+            out = argv[++i];
+        else if (a == "--from" && more)
+            from = argv[++i];
+        else
+            return Usage();
     }
     if (manifest.empty() || out.empty()) return Usage();
 
@@ -58,8 +62,7 @@ int main(int argc, char** argv) {
         std::string path = from.empty() ? FolderOf(manifest) + "/" + e.source
                                         : from + "/" + tools::BuiltFileName(e);
         if (pack.AddFile(path.c_str(), int(e.bookmark), int(e.aux), e.name.c_str()) != 0) {
-            std::fprintf(stderr, "%s:%d: cannot read %s\n", manifest.c_str(), e.line,
-                         path.c_str());
+            std::fprintf(stderr, "%s:%d: cannot read %s\n", manifest.c_str(), e.line, path.c_str());
             return 1;
         }
     }
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
         raw += e->size;
         stored += e->packedSize ? e->packedSize : e->size;
     }
-    std::printf("packbuild: %s: %d elements, %lu bytes of data stored in %lu\n", out.c_str(),
-                count, raw, stored);
+    std::printf("packbuild: %s: %d elements, %lu bytes of data stored in %lu\n", out.c_str(), count,
+                raw, stored);
     return 0;
 }

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         if (words.empty()) continue;
         long v[3];
         bool ok = words.size() == 3;
-        for (int c = 0; ok && c < 3; ++c) ok = tools::ParseNumber(words[c], 0, 255, v[c]);
+        for (int c = 0; ok && c < 3; ++c)
+            ok = tools::ParseNumber(words[c], 0, 255, v[c]);
         if (!ok) {
             std::fprintf(stderr, "%s:%zu: expected \"r g b\", each 0-255\n", argv[1], n + 1);
             return 1;
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s:%zu: more than 256 colours\n", argv[1], n + 1);
             return 1;
         }
-        for (long c : v) out.push_back(char(c));
+        for (long c : v)
+            out.push_back(char(c));
     }
     if (out.empty()) {
         std::fprintf(stderr, "%s: no colour\n", argv[1]);

@@ -14,7 +14,8 @@ void PutRows(std::string& out, const Glyph& g, int height, int width, int bytesP
         // Glyphs narrower than the cell are centred in it (fixed kind).
         int pad = (width - g.width) / 2;
         for (int x = 0; x < g.width; ++x)
-            if (g.bits[size_t(y) * g.width + x]) row[(x + pad) >> 3] |= uint8_t(0x80 >> ((x + pad) & 7));
+            if (g.bits[size_t(y) * g.width + x])
+                row[(x + pad) >> 3] |= uint8_t(0x80 >> ((x + pad) & 7));
         out.append(reinterpret_cast<const char*>(row.data()), row.size());
     }
 }
@@ -41,7 +42,8 @@ bool EncodeRasterFont(const GlyphSet& set, bool fixed, std::string& out, std::st
     out.push_back(char(set.height));
     if (fixed) {
         int width = 0;
-        for (const Glyph& g : set.glyphs) width = std::max(width, g.width);
+        for (const Glyph& g : set.glyphs)
+            width = std::max(width, g.width);
         if (width < 1 || width > 255) {
             error = "glyphs of a fixed font must be 1-255 pixels wide";
             return false;
@@ -50,10 +52,11 @@ bool EncodeRasterFont(const GlyphSet& set, bool fixed, std::string& out, std::st
         out.push_back(char(width));
         out.push_back(char(bytesPerRow));
         out.push_back(char(width));
-        for (const Glyph& g : set.glyphs) PutRows(out, g, set.height, width, bytesPerRow);
+        for (const Glyph& g : set.glyphs)
+            PutRows(out, g, set.height, width, bytesPerRow);
         return true;
     }
-    out.push_back(0);  // byte 11 serves only the fixed kind
+    out.push_back(0); // byte 11 serves only the fixed kind
     std::string glyphs;
     for (const Glyph& g : set.glyphs) {
         if (g.width > 255) {

@@ -23,8 +23,8 @@ bool EncodeRasterFont(const GlyphSet& set, bool fixed, std::string& out, std::st
 struct DecodedFont {
     bool fixed = false;
     int first = 0, count = 0, height = 0;
-    std::vector<int> widths;                 // per code, first..first+count-1
-    std::vector<std::vector<uint8_t>> bits;  // per code, height * width
+    std::vector<int> widths;                // per code, first..first+count-1
+    std::vector<std::vector<uint8_t>> bits; // per code, height * width
 };
 bool DecodeRasterFont(const std::string& data, DecodedFont& font, std::string& error);
 

@@ -12,24 +12,25 @@ namespace {
 
 // Latin-1 codes 0x80-0x9F are control characters: present in the font (the format has no
 // gaps) but drawn as nothing, with no advance.
-bool IsControl(int code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+bool IsControl(int code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
 
 // The character whose shape is drawn for a Latin-1 code.
 unsigned long ShapeFor(int code, bool upperAccents) {
     if (upperAccents && code >= 0xE0 && code <= 0xFE && code != 0xF7) return code - 0x20;
-    if (upperAccents && code == 0xFF) return 0x178;  // Y with diaeresis
+    if (upperAccents && code == 0xFF) return 0x178; // Y with diaeresis
     return (unsigned long)code;
 }
 
 struct RawGlyph {
     int left = 0, top = 0, width = 0, rows = 0, advance = 0;
-    std::vector<uint8_t> ink;  // width * rows
+    std::vector<uint8_t> ink; // width * rows
     bool missing = false;
-    bool empty = false;  // control character or not wanted: no ink, no advance
+    bool empty = false; // control character or not wanted: no ink, no advance
 };
 
-bool LoadRaw(FT_Face face, unsigned long charCode, const GlyphSetOptions& options,
-             RawGlyph& raw) {
+bool LoadRaw(FT_Face face, unsigned long charCode, const GlyphSetOptions& options, RawGlyph& raw) {
     FT_UInt index = FT_Get_Char_Index(face, charCode);
     if (index == 0) return false;
     FT_Int32 flags = options.threshold > 0 ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
@@ -48,9 +49,8 @@ bool LoadRaw(FT_Face face, unsigned long charCode, const GlyphSetOptions& option
     for (int y = 0; y < raw.rows; ++y) {
         const unsigned char* row = bm.buffer + y * bm.pitch;
         for (int x = 0; x < raw.width; ++x) {
-            bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO
-                           ? (row[x >> 3] >> (7 - (x & 7))) & 1
-                           : row[x] >= options.threshold;
+            bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] >> (7 - (x & 7))) & 1
+                                                           : row[x] >= options.threshold;
             raw.ink[size_t(y) * raw.width + x] = ink;
         }
     }
@@ -116,7 +116,8 @@ bool RenderGlyphs(const GlyphSetOptions& options, GlyphSet& set, std::string& er
     std::string clipped;
     for (size_t i = 0; i < raws.size(); ++i) {
         const RawGlyph& raw = raws[i];
-        if (raw.rows > 0 && (raw.top > set.baseline || raw.rows - raw.top > set.height - set.baseline))
+        if (raw.rows > 0 &&
+            (raw.top > set.baseline || raw.rows - raw.top > set.height - set.baseline))
             clipped += " " + std::to_string(options.first + int(i));
     }
     if (!clipped.empty()) {

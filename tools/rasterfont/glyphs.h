@@ -9,16 +9,16 @@ namespace tools {
 
 struct Glyph {
     int code = 0;
-    int width = 0;               // advance in pixels (all rows are this wide)
-    std::vector<uint8_t> bits;   // height * width, 1 = ink, top row first
-    bool missing = false;        // the face has no such character: a blank stands in
+    int width = 0;             // advance in pixels (all rows are this wide)
+    std::vector<uint8_t> bits; // height * width, 1 = ink, top row first
+    bool missing = false;      // the face has no such character: a blank stands in
 };
 
 struct GlyphSetOptions {
     std::string fontPath;
     int pixelSize = 12;
-    int height = 0;              // rows per glyph (= line skip); 0: the face's own line height
-    int baseline = -1;           // row of the baseline counted from the top; -1: automatic
+    int height = 0;    // rows per glyph (= line skip); 0: the face's own line height
+    int baseline = -1; // row of the baseline counted from the top; -1: automatic
     int first = 32, last = 255;
     int spacing = 0;             // extra blank columns after every visible glyph
     bool upperAccents = false;   // draw lower-case accented letters with the capital shapes
@@ -34,7 +34,7 @@ struct GlyphSetOptions {
 struct GlyphSet {
     int height = 0;
     int baseline = 0;
-    std::vector<Glyph> glyphs;   // codes first..last, in order
+    std::vector<Glyph> glyphs; // codes first..last, in order
     std::vector<std::string> warnings;
 };
 

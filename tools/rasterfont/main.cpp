@@ -61,25 +61,44 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
         bool ok = true;
-        if (a == "--font" && more) options.fontPath = argv[++i];
-        else if (a == "--size" && more) ok = Number(argv[++i], 4, 200, options.pixelSize);
-        else if (a == "--height" && more) ok = Number(argv[++i], 1, 255, options.height);
-        else if (a == "--baseline" && more) ok = Number(argv[++i], 0, 255, options.baseline);
-        else if (a == "--first" && more) ok = Number(argv[++i], 0, 255, options.first);
-        else if (a == "--last" && more) ok = Number(argv[++i], 0, 255, options.last);
-        else if (a == "--spacing" && more) ok = Number(argv[++i], 0, 10, options.spacing);
-        else if (a == "--fixed") fixed = true;
-        else if (a == "--embolden") options.emboldenPixels = true;
-        else if (a == "--autohint") options.autoHint = true;
-        else if (a == "--threshold" && more) ok = Number(argv[++i], 1, 255, options.threshold);
-        else if (a == "--blank" && more) ok = tools::Utf8ToLatin1(argv[++i], options.blanks, error);
-        else if (a == "--only" && more) ok = tools::Utf8ToLatin1(argv[++i], options.only, error);
-        else if (a == "--upper-accents") options.upperAccents = true;
-        else if (a == "--sample" && more) samplePath = argv[++i];
-        else if (a == "--sample-text" && more) sampleTexts.push_back(argv[++i]);
-        else if (!a.empty() && a[0] == '-') return Usage();
-        else if (out.empty()) out = a;
-        else return Usage();
+        if (a == "--font" && more)
+            options.fontPath = argv[++i];
+        else if (a == "--size" && more)
+            ok = Number(argv[++i], 4, 200, options.pixelSize);
+        else if (a == "--height" && more)
+            ok = Number(argv[++i], 1, 255, options.height);
+        else if (a == "--baseline" && more)
+            ok = Number(argv[++i], 0, 255, options.baseline);
+        else if (a == "--first" && more)
+            ok = Number(argv[++i], 0, 255, options.first);
+        else if (a == "--last" && more)
+            ok = Number(argv[++i], 0, 255, options.last);
+        else if (a == "--spacing" && more)
+            ok = Number(argv[++i], 0, 10, options.spacing);
+        else if (a == "--fixed")
+            fixed = true;
+        else if (a == "--embolden")
+            options.emboldenPixels = true;
+        else if (a == "--autohint")
+            options.autoHint = true;
+        else if (a == "--threshold" && more)
+            ok = Number(argv[++i], 1, 255, options.threshold);
+        else if (a == "--blank" && more)
+            ok = tools::Utf8ToLatin1(argv[++i], options.blanks, error);
+        else if (a == "--only" && more)
+            ok = tools::Utf8ToLatin1(argv[++i], options.only, error);
+        else if (a == "--upper-accents")
+            options.upperAccents = true;
+        else if (a == "--sample" && more)
+            samplePath = argv[++i];
+        else if (a == "--sample-text" && more)
+            sampleTexts.push_back(argv[++i]);
+        else if (!a.empty() && a[0] == '-')
+            return Usage();
+        else if (out.empty())
+            out = a;
+        else
+            return Usage();
         if (!ok) return Usage();
     }
     if (out.empty() || options.fontPath.empty() || options.first > options.last) return Usage();

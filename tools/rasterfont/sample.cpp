@@ -20,7 +20,7 @@ int TextWidth(const DecodedFont& font, const std::string& text) {
 void DrawText(const DecodedFont& font, std::vector<uint8_t>& px, int sheetWidth, int x, int y,
               const std::string& text) {
     for (unsigned char c : text) {
-        if (c < font.first || c >= font.first + font.count) continue;  // absent: no advance
+        if (c < font.first || c >= font.first + font.count) continue; // absent: no advance
         int i = c - font.first;
         for (int r = 0; r < font.height; ++r)
             for (int col = 0; col < font.widths[i]; ++col)
@@ -35,11 +35,13 @@ void DrawText(const DecodedFont& font, std::vector<uint8_t>& px, int sheetWidth,
 std::string DrawSample(const DecodedFont& font, const std::vector<std::string>& lines) {
     const int columns = 16;
     int cellW = 4;
-    for (int w : font.widths) cellW = std::max(cellW, w + 4);
+    for (int w : font.widths)
+        cellW = std::max(cellW, w + 4);
     int cellH = font.height + 4;
     int rows = (font.count + columns - 1) / columns;
     int width = columns * cellW + 1;
-    for (const std::string& line : lines) width = std::max(width, TextWidth(font, line) + 8);
+    for (const std::string& line : lines)
+        width = std::max(width, TextWidth(font, line) + 8);
     int height = rows * cellH + 1 + 8 + int(lines.size()) * (font.height + 4) + 4;
     std::vector<uint8_t> px(size_t(width) * height, kPaper);
 
@@ -54,7 +56,8 @@ std::string DrawSample(const DecodedFont& font, const std::vector<std::string>& 
             px[size_t(cy + y) * width + cx] = kGrid;
             if (cx + cellW < width) px[size_t(cy + y) * width + cx + cellW] = kGrid;
         }
-        for (int x = 0; x < font.widths[i]; ++x) px[size_t(cy + cellH - 1) * width + cx + 2 + x] = kBase;
+        for (int x = 0; x < font.widths[i]; ++x)
+            px[size_t(cy + cellH - 1) * width + cx + 2 + x] = kBase;
         std::string one(1, char(font.first + i));
         DrawText(font, px, width, cx + 2, cy + 2, one);
     }

@@ -49,18 +49,19 @@ bool Finish(const std::string& in, const std::string& out, const Options& o, boo
     std::vector<std::string> argv = {"sox", "-R", in};
     argv = WithFormat(argv);
     argv.push_back("-t");
-    argv.push_back("wav");  // the output's name need not end in .wav
+    argv.push_back("wav"); // the output's name need not end in .wav
     argv.push_back(out);
     if (trim) {
-        for (const char* a : {"silence", "1", "0.005", "0.2%", "reverse", "silence", "1",
-                              "0.005", "0.2%", "reverse"})
+        for (const char* a : {"silence", "1", "0.005", "0.2%", "reverse", "silence", "1", "0.005",
+                              "0.2%", "reverse"})
             argv.push_back(a);
     }
     // Fading in, reversing, fading in again and turning back needs no known length (the
     // silence effect leaves it unknown). The peak is set last, after the fades.
     for (const char* a : {"fade", "h", "0.004", "reverse", "fade", "h", "0.006", "reverse"})
         argv.push_back(a);
-    for (const char* a : {"gain", "-n"}) argv.push_back(a);
+    for (const char* a : {"gain", "-n"})
+        argv.push_back(a);
     argv.push_back(o.peak);
     return tools::RunProgram(argv);
 }
@@ -69,7 +70,8 @@ bool Speak(const Options& o, const std::string& temp) {
     tools::TextSources sources;
     std::string error;
     for (const std::string& path : o.inputs)
-        if (!sources.AddFile(path, error)) return std::fprintf(stderr, "%s\n", error.c_str()), false;
+        if (!sources.AddFile(path, error))
+            return std::fprintf(stderr, "%s\n", error.c_str()), false;
     if (!sources.Finish(error)) return std::fprintf(stderr, "%s\n", error.c_str()), false;
     std::string said;
     for (const tools::TextKey& key : o.keys) {
@@ -142,7 +144,8 @@ bool Effect(const Options& o, const std::string& temp) {
             ok = tools::RunProgram(argv) && Finish(mixed, o.out, o, false);
         }
     }
-    for (const std::string& layer : layers) std::remove(layer.c_str());
+    for (const std::string& layer : layers)
+        std::remove(layer.c_str());
     std::remove(mixed.c_str());
     return ok;
 }
@@ -156,23 +159,32 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         bool more = i + 1 < argc;
-        if (a == "--out" && more) o.out = argv[++i];
-        else if (a == "--peak" && more) o.peak = argv[++i];
-        else if (a == "--speed" && more) o.speed = argv[++i];
-        else if (a == "--voice" && more) o.voice = argv[++i];
+        if (a == "--out" && more)
+            o.out = argv[++i];
+        else if (a == "--peak" && more)
+            o.peak = argv[++i];
+        else if (a == "--speed" && more)
+            o.speed = argv[++i];
+        else if (a == "--voice" && more)
+            o.voice = argv[++i];
         else if (a == "--text" && more) {
             tools::TextKey key;
             if (!tools::ParseKey(argv[++i], key)) return Usage();
             o.keys.push_back(key);
-        } else if (!a.empty() && a[0] == '-') return Usage();
-        else o.inputs.push_back(a);
+        } else if (!a.empty() && a[0] == '-')
+            return Usage();
+        else
+            o.inputs.push_back(a);
     }
     if (o.out.empty() || o.inputs.empty()) return Usage();
     std::string temp = o.out + ".tmp";
     bool ok;
-    if (o.mode == "speak") ok = !o.keys.empty() && Speak(o, temp);
-    else if (o.mode == "effect") ok = Effect(o, temp);
-    else return Usage();
+    if (o.mode == "speak")
+        ok = !o.keys.empty() && Speak(o, temp);
+    else if (o.mode == "effect")
+        ok = Effect(o, temp);
+    else
+        return Usage();
     if (!ok) {
         std::remove(o.out.c_str());
         return 1;
@@ -187,8 +199,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (info.format != 1 || info.channels != 1 || info.rate != 22050 || info.bits != 16) {
-        std::fprintf(stderr, "%s: made format %u, %u channels, %lu Hz, %u bits instead of PCM "
-                             "mono 22050 Hz 16 bits\n",
+        std::fprintf(stderr,
+                     "%s: made format %u, %u channels, %lu Hz, %u bits instead of PCM "
+                     "mono 22050 Hz 16 bits\n",
                      o.out.c_str(), info.format, info.channels, info.rate, info.bits);
         std::remove(o.out.c_str());
         return 1;

@@ -5,12 +5,12 @@
 namespace tools {
 
 struct WavInfo {
-    unsigned format = 0;        // 1 = PCM
+    unsigned format = 0; // 1 = PCM
     unsigned channels = 0;
     unsigned long rate = 0;
     unsigned bits = 0;
     unsigned long dataBytes = 0;
-    int peak = 0;               // largest absolute sample value (16-bit files)
+    int peak = 0; // largest absolute sample value (16-bit files)
     double Seconds() const {
         unsigned long frame = channels * (bits / 8);
         return frame && rate ? double(dataBytes) / frame / rate : 0.0;

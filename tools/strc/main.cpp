@@ -26,10 +26,14 @@ int main(int argc, char** argv) {
     std::string out, required;
     std::vector<std::string> sources;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
-        else if (!std::strcmp(argv[i], "--required") && i + 1 < argc) required = argv[++i];
-        else if (argv[i][0] == '-') return Usage();
-        else sources.push_back(argv[i]);
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+            out = argv[++i];
+        else if (!std::strcmp(argv[i], "--required") && i + 1 < argc)
+            required = argv[++i];
+        else if (argv[i][0] == '-')
+            return Usage();
+        else
+            sources.push_back(argv[i]);
     }
     if (out.empty() || sources.empty()) return Usage();
 

@@ -7,11 +7,11 @@
 namespace tools {
 
 std::string EncodeStringTable(const TextSources& sources) {
-    const auto& entries = sources.Entries();  // a map: already sorted by key
+    const auto& entries = sources.Entries(); // a map: already sorted by key
     std::string table;
     PutU32(table, entries.size());
     std::string texts;
-    std::map<std::string, unsigned long> placed;  // text -> its offset in the block
+    std::map<std::string, unsigned long> placed; // text -> its offset in the block
     const unsigned long textsStart = 4 + 8 * (unsigned long)entries.size();
     for (const auto& [key, entry] : entries) {
         std::string latin1, unused;

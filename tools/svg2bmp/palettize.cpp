@@ -9,9 +9,13 @@ namespace tools {
 namespace {
 
 // Palette slot of the k-th opaque colour: slot 24 is skipped.
-uint8_t SlotOf(int k) { return uint8_t(k < kTransparentIndex ? k : k + 1); }
+uint8_t SlotOf(int k) {
+    return uint8_t(k < kTransparentIndex ? k : k + 1);
+}
 
-uint32_t Pack(const uint8_t* p) { return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]; }
+uint32_t Pack(const uint8_t* p) {
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+}
 
 // Alpha is made binary: the program keys one palette index, it has no partial transparency.
 std::vector<uint8_t> BinaryAlpha(const RgbaImage& in, const PalettizeOptions& options) {
@@ -22,7 +26,8 @@ std::vector<uint8_t> BinaryAlpha(const RgbaImage& in, const PalettizeOptions& op
             unsigned a = p[3];
             const uint8_t bg[3] = {options.background.r, options.background.g,
                                    options.background.b};
-            for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + bg[c] * (255 - a) + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                p[c] = uint8_t((p[c] * a + bg[c] * (255 - a) + 127) / 255);
             p[3] = 255;
         } else if (p[3] < 128) {
             p[0] = p[1] = p[2] = p[3] = 0;
@@ -66,7 +71,8 @@ bool ExactPalette(const std::vector<uint8_t>& rgba, IndexedImage& out) {
 bool QuantizedPalette(std::vector<uint8_t>& rgba, int width, int height, float dithering,
                       IndexedImage& out, std::string& error) {
     bool anyTransparent = false;
-    for (size_t i = 3; i < rgba.size(); i += 4) anyTransparent |= rgba[i] == 0;
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        anyTransparent |= rgba[i] == 0;
     liq_attr* attr = liq_attr_create();
     // 255 opaque colours at most, plus one entry for transparency when there is any.
     liq_set_max_colors(attr, anyTransparent ? 256 : 255);

@@ -15,15 +15,15 @@ constexpr uint8_t kTransparentIndex = 24;
 
 struct IndexedImage {
     int width = 0, height = 0;
-    std::vector<uint8_t> pixels;  // palette indices, top row first
-    std::vector<Rgb> palette;     // 256 entries
-    int colours = 0;              // opaque colours used
+    std::vector<uint8_t> pixels; // palette indices, top row first
+    std::vector<Rgb> palette;    // 256 entries
+    int colours = 0;             // opaque colours used
 };
 
 struct PalettizeOptions {
-    bool opaque = false;        // flatten onto `background` instead of keeping transparency
+    bool opaque = false; // flatten onto `background` instead of keeping transparency
     Rgb background{255, 255, 255};
-    float dithering = 0.0f;     // only used when more than 255 colours must be reduced
+    float dithering = 0.0f; // only used when more than 255 colours must be reduced
 };
 
 bool Palettize(const RgbaImage& in, const PalettizeOptions& options, IndexedImage& out,

@@ -33,7 +33,7 @@ bool RenderSvg(const std::string& path, int width, int height, RgbaImage& image,
         for (int y = 0; y < height; ++y) {
             const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
             for (int x = 0; x < width; ++x) {
-                uint32_t p = row[x];  // premultiplied 0xAARRGGBB
+                uint32_t p = row[x]; // premultiplied 0xAARRGGBB
                 unsigned a = p >> 24;
                 uint8_t* out = &image.rgba[(size_t(y) * width + x) * 4];
                 if (a != 0) {

@@ -8,7 +8,7 @@ namespace tools {
 
 struct RgbaImage {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4, top row first
+    std::vector<uint8_t> rgba; // width * height * 4, top row first
 };
 
 // The whole document is scaled into width x height (keeping its aspect ratio, as the SVG's
