@@ -5,13 +5,13 @@
 
 #include <cstdlib>
 
+#include "base/dstring.h"
 #include "core/event.h"
 #include "data/joinfile.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
 #include "gui/button.h"
 #include "gui/dialog.h"
-#include "gui/dstring.h"
 #include "gui/inputline.h"
 #include "gui/listbox.h"
 #include "gui/selector.h"

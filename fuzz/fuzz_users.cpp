@@ -1,11 +1,11 @@
 // User registry: the input is a whole USERS.VEL. Load it, walk every record (name, number,
 // profile, lookup by name, list of names, numbering of a new user), and for a registry that loaded,
 // save it and check that loading it again gives the same users.
+#include "base/dstring.h"
+#include "base/strfuncs.h"
 #include "data/profile.h"
 #include "data/users.h"
 #include "fuzz_common.h"
-#include "gui/dstring.h"
-#include "gui/strfuncs.h"
 
 #include <cstring>
 #include <string>

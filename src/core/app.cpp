@@ -1,21 +1,23 @@
 #include "core/app.h"
+#include "resources.h"
+#include "texts.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 
+#include "base/fatal.h"
 #include "core/clock.h"
 #include "core/display.h"
 #include "core/event.h"
-#include "core/fatal.h"
 #include "core/pointer_link.h"
+#include "core/startup.h"
 #include "core/window_icon.h"
 #include "data/folders.h"
 #include "data/ini.h"
 #include "data/joinfile.h"
 #include "data/strings.h"
-#include "gfx/startup.h"
 
 TApp* theApp = nullptr;
 
@@ -81,7 +83,7 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
     settings = ReadStartupSettings("config.ini");
     ApplyVideoDriverSetting(settings);
 
-    if (SDL_Init(settings.subsystems) < 0) FatalError(GetText(1, 1), SDL_GetError());
+    if (SDL_Init(settings.subsystems) < 0) FatalError(GetText(txt::FAIL_GRAPHICS), SDL_GetError());
     static bool quitRegistered = false;
     if (!quitRegistered) {
         std::atexit(SDL_Quit);
@@ -92,10 +94,10 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
 
     std::srand(unsigned(std::time(nullptr)));
     SDL_EnableUNICODE(1);
-    SDL_WM_SetCaption(GetText(0, 1), GetText(0, 2));
+    SDL_WM_SetCaption(GetText(txt::WINDOW_CAPTION), GetText(txt::WINDOW_ICON_CAPTION));
     LoadStartPalette();
 
-    if (TJoinElement* icon = theResources->GetBookmarkElement(3, 0)) {
+    if (TJoinElement* icon = theResources->GetBookmarkElement(res::ICON_ICON)) {
         SetWindowIconFromBytes(icon->data, icon->dataSize);
         icon->FreeData();
     }

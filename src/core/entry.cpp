@@ -2,9 +2,8 @@
 
 #include <cstring>
 
+#include "base/fatal.h"
 #include "core/app.h"
-#include "core/fatal.h"
-#include "core/profile_lookup.h"
 
 void JoinArguments(int argc, char** argv, char* out, int outSize) {
     if (outSize <= 0) return;
@@ -19,19 +18,19 @@ void JoinArguments(int argc, char** argv, char* out, int outSize) {
     out[used] = '\0';
 }
 
-int MeroMain(int argc, char** argv) {
-    ClearCurrentUser();
+int MeroMain(int argc, char** argv, const TStartHooks& hooks) {
+    hooks.clearUser();
     bool profileGiven = false;
     if (argc > 1) {
         char name[1024];
         JoinArguments(argc, argv, name, sizeof name);
         // The lookup happens before any window opens, so the error shows first.
-        if (!LookUpCommandLineProfile(name)) FatalError("Non esiste il profilo di ", name);
+        if (!hooks.lookUpProfile(name)) FatalError("Non esiste il profilo di ", name);
         profileGiven = true;
     }
 
     new TApp("MERIDANE", "resource.bin", "meridane.str");
-    theApp->SetChild(CreateFirstContext(profileGiven));
+    theApp->SetChild(hooks.firstContext(profileGiven));
     Run(theApp);
     delete theApp;
     theApp = nullptr;

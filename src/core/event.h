@@ -1,5 +1,7 @@
 // The per-frame event record, the command queue and the pointer position machinery.
 #pragma once
+
+#include "core/commands.h"
 #include <SDL.h>
 
 // keyKind bits
@@ -22,18 +24,6 @@ enum {
     kMouseRightRepeat = 0x80,
     kMouseLeftDouble = 0x100,
     kMouseRightDouble = 0x200,
-};
-
-// Commands understood across the program.
-enum {
-    cmQuit = 1,
-    cmCloseDialog = 4,
-    cmEndModal = 6,
-    cmMainMenu = 7,
-    cmFocusNext = 11,
-    cmFocusPrev = 12,
-    cmHelp = 13,
-    cmStart = 14,
 };
 
 // Timing of the input digest, in program-clock milliseconds.

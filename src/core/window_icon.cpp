@@ -1,6 +1,7 @@
 #include "core/window_icon.h"
+#include "texts.h"
 
-#include "core/fatal.h"
+#include "base/fatal.h"
 #include "data/strings.h"
 
 std::vector<Uint8> BuildIconMask(SDL_Surface* image) {
@@ -21,10 +22,10 @@ std::vector<Uint8> BuildIconMask(SDL_Surface* image) {
 void SetWindowIconFromBytes(const void* data, int size) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, size);
     SDL_Surface* image = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
-    if (!image) FatalError(GetText(1, 3), SDL_GetError());
-    if (image->w % 8 != 0) FatalError(GetText(1, 3), "Icon width must be a muliple of 8");
+    if (!image) FatalError(GetText(txt::FAIL_ICON), SDL_GetError());
+    if (image->w % 8 != 0) FatalError(GetText(txt::FAIL_ICON), "Icon width must be a muliple of 8");
     if (!image->format->palette || image->format->BitsPerPixel != 8)
-        FatalError(GetText(1, 3), "Icon must have a palette");
+        FatalError(GetText(txt::FAIL_ICON), "Icon must have a palette");
     SDL_LockSurface(image);
     Uint8 key = static_cast<const Uint8*>(image->pixels)[0];
     SDL_UnlockSurface(image);

@@ -1,6 +1,6 @@
 #include "data/ini.h"
 
-#include "gui/strfuncs.h"
+#include "base/strfuncs.h"
 #include "platform/files.h"
 
 #include <cstdio>

@@ -7,10 +7,11 @@
 // Packs are outside input: Open rejects a pack whose header, directory or any entry does not
 // fit the file, and LoadElement returns null for data that cannot be read or unpacked whole.
 #pragma once
+#include "data/content_id.h"
 
 #include <cstdint>
 
-#include "gui/element.h"
+#include "base/element.h"
 
 class TJoinElement : public TElement {
   public:
@@ -48,6 +49,9 @@ class TJoinFile : public TList {
     unsigned char* LoadBookmark(int bookmark, int offset);
     // As LoadBookmark, but returns the loaded element (data and dataSize), or null.
     TJoinElement* GetBookmarkElement(int bookmark, int offset);
+    TJoinElement* GetBookmarkElement(PackId id) {
+        return GetBookmarkElement(id.bookmark, id.offset);
+    }
     // Directory index of the first element with that bookmark, or -1.
     int FindBookmark(int bookmark) const;
     // Frees the data buffer of the element that holds p; any other pointer is ignored.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/dstring.h"
+#include "base/dstring.h"
 #include "shellkit/shellkit_api.h"
 
 namespace shellkit {

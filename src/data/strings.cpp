@@ -3,6 +3,7 @@
 #include "data/joinfile.h"
 #include "data/le.h"
 #include "platform/files.h"
+#include "resources.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -88,7 +89,7 @@ char* LoadTextFile(const char* path) {
 }
 
 char* LoadTextFromPack(TJoinFile* pack) {
-    TJoinElement* e = pack ? pack->GetBookmarkElement(1, 0) : nullptr;
+    TJoinElement* e = pack ? pack->GetBookmarkElement(res::STRINGS, 0) : nullptr;
     if (!e) return nullptr;
     char* block = LoadTextBlock(e->data, static_cast<size_t>(e->dataSize));
     e->FreeData();

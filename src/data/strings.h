@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "data/content_id.h"
+
 class TJoinFile;
 
 // The loaded block, owned by the application (free() at shutdown); null before loading.
@@ -14,6 +16,9 @@ extern char* theStrings;
 // The text of (section, index) in theStrings; "" when unknown or nothing is loaded. Never
 // null. The text stays valid while the block lives and must not be changed.
 const char* GetText(int section, int index);
+inline const char* GetText(TextId id) {
+    return GetText(id.section, id.index);
+}
 // The same on any checked block.
 const char* GetTextIn(const char* block, int section, int index);
 

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "base/dstring.h"
+#include "base/strfuncs.h"
 #include "data/archive_io.h"
 #include "data/folders.h"
 #include "data/le.h"
 #include "data/profile.h"
-#include "gui/dstring.h"
-#include "gui/strfuncs.h"
 #include "platform/files.h"
 
 static const unsigned char kArchiveMagic[4] = {'V', 'E', 'L', 0x1A};

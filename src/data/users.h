@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/element.h"
+#include "base/element.h"
 
 class TStringList;
 struct ProfileRecord;

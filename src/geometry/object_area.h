@@ -4,8 +4,8 @@
 // The drawing area derives from it (and from TView).
 #pragma once
 
+#include "base/element.h"
 #include "gfx/rect.h"
-#include "gui/element.h"
 
 class TPunto;
 class TSegmento;

@@ -3,8 +3,8 @@
 // pointer is over it, and follows a drag. Lengths are tenths of a centimetre.
 #pragma once
 
+#include "base/element.h"
 #include "core/event.h"
-#include "gui/element.h"
 
 class TObjectArea;
 

@@ -1,6 +1,6 @@
 #include "gfx/actor.h"
 
-#include "core/event.h"
+#include "gfx/pointer_device.h"
 #include "gfx/screen.h"
 
 SDL_Surface* theCursorImage = nullptr;
@@ -73,11 +73,11 @@ void TSubCursor::RestoreBackground() {
 
 TMouse::TMouse(SDL_Surface* img) : TSubCursor(0, 0, img) {
     if (theScreen) {
-        SetPointerOrigin(theScreen->originX, theScreen->originY);
+        PointerDeviceSetOrigin(theScreen->originX, theScreen->originY);
         x = theScreen->width / 2;
         y = theScreen->height / 2;
     }
-    WarpPointer(x, y);
+    PointerDeviceWarp(x, y);
 }
 
 TMouse::~TMouse() {

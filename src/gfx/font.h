@@ -8,6 +8,7 @@
 // of c at 12 + 2·count + offset[c − first] is one width byte and height rows of ⌈width/8⌉
 // bytes. Rows are bits, most significant first; 1 draws in the pen colour.
 #pragma once
+#include "data/content_id.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -44,6 +45,9 @@ TFont* OpenRasterFont(const void* bytes, size_t size);
 // The raster font of element (bookmark, offset) of the main pack; the bytes stay with the
 // element (it must not be released while the font is used). Null when missing or damaged.
 TFont* LoadPackFont(int bookmark, int offset);
+inline TFont* LoadPackFont(PackId id) {
+    return LoadPackFont(id.bookmark, id.offset);
+}
 // Closes a TrueType font and frees the handle; the bytes of a raster font are left to their
 // owner. Null and the screen's current font are left alone.
 void FreeFont(TFont* font);

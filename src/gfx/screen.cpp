@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "core/fatal.h"
-#include "gfx/palette_hook.h"
+#include "base/fatal.h"
+#include "data/palette_hook.h"
 
 TScreen* theScreen = nullptr;
 SDL_Color* thePalette = nullptr;

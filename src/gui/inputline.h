@@ -2,6 +2,8 @@
 // accepts, insert and overwrite modes and a cursor that stays in view.
 #pragma once
 
+#include "core/commands.h"
+
 #include "gui/view.h"
 
 // Filter flags.
@@ -21,7 +23,6 @@ enum : Uint32 {
 };
 
 enum : Uint32 { ioOverwrite = 0x2000 }; // option bit toggled by Insert
-enum { cmInputEnter = 10 };
 
 class TInputLine : public TView {
   public:

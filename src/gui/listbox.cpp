@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/dstring.h"
 #include "core/event.h"
 #include "gfx/screen.h"
-#include "gui/dstring.h"
 #include "gui/scrollbar.h"
 
 TListBox::TListBox(int ax1, int ay1, int ax2, int ay2, Uint32 opts, TStringList* list, int* res)

@@ -2,13 +2,14 @@
 // the caller's int.
 #pragma once
 
+#include "core/commands.h"
+
 #include "gui/group.h"
 
 class TScrollBar;
 class TStringList;
 
 enum : Uint32 { lbKeepHeight = 0x200 }; // do not cut the height to whole rows
-enum { cmListPress = 10 };
 
 class TListBox : public TGroup {
   public:

@@ -1,6 +1,8 @@
 // Check boxes and radio buttons, grouped in selectors that lay their items out in rows.
 #pragma once
 
+#include "core/commands.h"
+
 #include <string>
 #include <vector>
 
@@ -9,8 +11,6 @@
 enum : Uint32 {
     soBoxFromHeight = 0x200, // selector items: the box is as high as the item minus 4
 };
-
-enum { cmSelectorPrev = 20, cmSelectorNext = 21 };
 
 // Up and Down (pressed or repeating) become the commands that move between a selector's
 // items; the key is used up.

@@ -1,4 +1,5 @@
 #include "gui/stddialogs.h"
+#include "texts.h"
 
 #include <algorithm>
 
@@ -47,9 +48,9 @@ TQueryDialog::TQueryDialog(int cx, int cy, const char* question, bool* ans, Uint
     PlaceCloseButton();
     Insert(CenteredText(RelativeRect(this, 2 * u, 2 * u, -5 * u, 3 * u + L), question));
     TView* yes = Insert(ButtonIn(RelativeRect(this, W / 8, -4 * u - L, 7 * W / 16, -2 * u),
-                                 GetText(0, 3), -1, cmAnswerYes));
-    Insert(ButtonIn(RelativeRect(this, -7 * W / 16, -4 * u - L, -W / 8, -2 * u), GetText(0, 4), -1,
-                    cmAnswerNo));
+                                 GetText(txt::ANSWER_YES), -1, cmAnswerYes));
+    Insert(ButtonIn(RelativeRect(this, -7 * W / 16, -4 * u - L, -W / 8, -2 * u),
+                    GetText(txt::ANSWER_NO), -1, cmAnswerNo));
     LockDraw();
     SetCurrent(yes);
     UnlockDraw();
@@ -71,8 +72,8 @@ TMessageDialog::TMessageDialog(int cx, int cy, const char* line1, const char* li
     Insert(CenteredText(RelativeRect(this, 2 * u, 3 * u, -2 * u, L + 3 * u), line1));
     Insert(CenteredText(RelativeRect(this, 2 * u, L + 4 * u, -2 * u, 2 * L + 4 * u), line2));
     const TRect band = RelativeRect(this, 0, -4 * u - L, 0, -2 * u);
-    TView* ok = Insert(ButtonIn(TRect(cx - 8 * u, band.y1, cx + 8 * u, band.y2), GetText(0, 6), 13,
-                                cmCloseDialog));
+    TView* ok = Insert(ButtonIn(TRect(cx - 8 * u, band.y1, cx + 8 * u, band.y2),
+                                GetText(txt::BUTTON_OK), 13, cmCloseDialog));
     LockDraw();
     SetCurrent(ok);
     UnlockDraw();

@@ -2,9 +2,9 @@
 // answer goes into the caller's bool.
 #pragma once
 
-#include "gui/dialog.h"
+#include "core/commands.h"
 
-enum { cmAnswerYes = 17, cmAnswerNo = 18 };
+#include "gui/dialog.h"
 
 class TQueryDialog : public TDialog {
   public:

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
+#include "base/element.h"
 #include "gfx/rect.h"
-#include "gui/element.h"
 
 struct TEvent;
 class TFont;

@@ -1,4 +1,5 @@
 #include "shell/lastuser.h"
+#include "texts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,7 +25,7 @@ void SetLastUserFolder(const char* f) {
 }
 
 std::string LastUserPath() {
-    const char* file = GetText(3, 5);
+    const char* file = GetText(txt::LAST_USER_FILE);
     if (!*file) return std::string();
     return (folderSet ? folder : GetDataFolder()) + file;
 }

@@ -1,4 +1,5 @@
 #include "shell/mainmenu.h"
+#include "texts.h"
 
 #include <SDL.h>
 
@@ -25,12 +26,14 @@ constexpr Uint32 kNameFilter = ifUpper | ifLower | ifDigits | ifBlank;
 // The seven function buttons, top to bottom: caption, key, command, top edge from the
 // dialog's bottom edge.
 struct TFunctionButton {
-    int text, key, command, top;
+    TextId text;
+    int key, command, top;
 };
 const TFunctionButton kButtons[7] = {
-    {1, SDLK_F1, cmHelp, -380},     {3, SDLK_F3, cmDesigner, -328}, {6, SDLK_F6, cmControl, -268},
-    {7, SDLK_F7, cmProfiles, -216}, {8, SDLK_F8, cmOptions, -164},  {9, SDLK_F9, cmArchive, -112},
-    {10, SDLK_F10, cmStart, -60},
+    {txt::MENU_HELP, SDLK_F1, cmHelp, -380},       {txt::MENU_DESIGNER, SDLK_F3, cmDesigner, -328},
+    {txt::MENU_CONTROL, SDLK_F6, cmControl, -268}, {txt::MENU_USERS, SDLK_F7, cmProfiles, -216},
+    {txt::MENU_OPTIONS, SDLK_F8, cmOptions, -164}, {txt::MENU_ARCHIVE, SDLK_F9, cmArchive, -112},
+    {txt::MENU_START, SDLK_F10, cmStart, -60},
 };
 
 void SetVisible(TView* v, bool on) {
@@ -68,35 +71,38 @@ TMainDialog::TMainDialog(const TRect& frame) : TMenu(frame) {
     nameLine = new TInputLine(r.x1, r.y1, r.x2, r.y2, 0, theUserName, kNameLength, kNameFilter);
     Insert(nameLine);
     r = at(20, 20, 66, 60);
-    Insert(new TLabel(r.x1, r.y1, r.x2, r.y2, GetText(4, 20), -1, nameLine, toCenterV));
+    Insert(
+        new TLabel(r.x1, r.y1, r.x2, r.y2, GetText(txt::MENU_NAME_LABEL), -1, nameLine, toCenterV));
 
     r = at(20, 80, 250, 230);
     classGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, nullptr, &p.schoolClass, 0);
     for (int k = 0; k < 5; ++k)
-        classGroup->Add(GetText(4, 50 + k));
+        classGroup->Add(GetText(txt::MENU_CLASS_FIRST + k));
     Insert(classGroup);
 
     r = at(260, 80, 380, 230);
-    classTwoGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(4, 60), &p.classTwoChoice, 0);
-    classTwoGroup->Add(GetText(4, 61));
-    classTwoGroup->Add(GetText(4, 62));
+    classTwoGroup =
+        new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(txt::MENU_LESSONS), &p.classTwoChoice, 0);
+    classTwoGroup->Add(GetText(txt::MENU_LESSONS_PART_A));
+    classTwoGroup->Add(GetText(txt::MENU_LESSONS_PART_B));
     Insert(classTwoGroup);
 
-    levelGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(4, 70), &p.levelChoice, 0);
+    levelGroup =
+        new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(txt::MENU_LEVEL), &p.levelChoice, 0);
     for (int k = 0; k < 3; ++k)
-        levelGroup->Add(GetText(4, 71 + k));
+        levelGroup->Add(GetText(txt::MENU_LEVEL_EASY + k));
     Insert(levelGroup);
 
     r = at(20, 240, 380, 335);
     topicGroup = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, p.topicFlags, 0);
     for (int k = 0; k < 3; ++k)
-        topicGroup->Add(GetText(4, 80 + k));
+        topicGroup->Add(GetText(txt::MENU_TOPIC_LESSONS + k));
     Insert(topicGroup);
 
     for (const TFunctionButton& b : kButtons) {
         r = at(-220, b.top, -20, b.top + 40);
-        TButton* button = new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(4, b.text), b.key,
-                                          b.command, boCentered);
+        TButton* button =
+            new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(b.text), b.key, b.command, boCentered);
         Insert(button);
         if (b.command == cmHelp) firstButton = button;
         if (b.command == cmDesigner) designerButton = button;
@@ -152,9 +158,12 @@ void TMainDialog::RebuildExerciseGroup(int p) {
     const TRect r = RelativeRect(this, 20, -115, 380, -20);
     uint8_t* flags = &ExerciseFlag(theProfile, c, p, 0);
     auto* group = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, flags, 0);
-    static const int kClassFiveFirst[3] = {91, 92, 90};
+    // Three figures a level, in the order of the figure texts; the first level of class 5
+    // puts the square before the rectangle and the triangle.
+    static const int kClassFiveFirst[3] = {1, 2, 0};
     for (int i = 0; i < 3; ++i)
-        group->Add(GetText(4, (c == 5 && p == 1) ? kClassFiveFirst[i] : 3 * p + 87 + i));
+        group->Add(GetText(txt::MENU_FIGURE_FIRST +
+                           ((c == 5 && p == 1) ? kClassFiveFirst[i] : 3 * (p - 1) + i)));
     group->state = (group->state & ~(vsActive | vsVisible)) | (state & vsActive);
     if (c > 3) group->state |= vsVisible;
     // In front of `before`, so that the focus order stays the same.
@@ -201,13 +210,15 @@ void TMainDialog::HandleEvent(TEvent& ev) {
     TMenu::HandleEvent(ev);
     switch (ev.command) {
     case cmCloseRequest:
-        OpenSubDialog(new TQueryDialog(320, 400, GetText(0, 5), &quitAnswer, 0));
+        OpenSubDialog(new TQueryDialog(320, 400, GetText(txt::LEAVE_QUESTION), &quitAnswer, 0));
         break;
     case cmStart:
         if (!designerMode) {
-            if (const int text = StartCheckText(theUserName, theProfile)) {
-                if (text == 22) Focus(nameLine); // where the missing name goes
-                OpenSubDialog(new TMessageDialog(320, 240, GetText(0, 10), GetText(4, text), 0));
+            const TextId refusal = StartCheckText(theUserName, theProfile);
+            if (refusal.index) {
+                if (refusal == txt::MENU_NAME_MISSING) Focus(nameLine); // where the name goes
+                OpenSubDialog(new TMessageDialog(320, 240, GetText(txt::START_CHECK_TITLE),
+                                                 GetText(refusal), 0));
                 ev.command = 0; // the menu stays
             }
         }

@@ -2,18 +2,11 @@
 // the program when its last dialog is gone.
 #pragma once
 
+#include "core/commands.h"
+
 #include "gfx/rect.h"
 #include "gui/dialog.h"
 #include "gui/menucontext.h"
-
-enum {
-    cmCloseRequest = 5, // the close button of a menu: asks whether to leave the program
-    cmOptions = 27,
-    cmDesigner = 28,
-    cmArchive = 29,
-    cmProfiles = 33,
-    cmControl = 38,
-};
 
 // The rectangle of every menu: a margin of screen width / 64 on each side
 // ((10, 10)-(630, 470) at 640x480).

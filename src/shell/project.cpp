@@ -1,10 +1,12 @@
 #include "shell/project.h"
+#include "resources.h"
+#include "texts.h"
 
 #include <SDL.h>
 
+#include "base/fatal.h"
 #include "core/app.h"
 #include "core/event.h"
-#include "core/fatal.h"
 #include "data/joinfile.h"
 #include "data/strings.h"
 #include "gfx/font.h"
@@ -37,7 +39,7 @@ void ReleaseTitleFont(TFont* font) {
 
 TProjectDialog::TProjectDialog(const TRect& frame) : TMenu(frame) {
     titleFont = OpenTitleFont();
-    if (!titleFont) FatalError(GetText(1, 5), "Project Title Font");
+    if (!titleFont) FatalError(GetText(txt::FAIL_FONT), "Project Title Font");
 
     // Lengths are scaled; negative ones count from the right or bottom edge.
     auto at = [this](int ax1, int ay1, int ax2, int ay2) {
@@ -45,21 +47,23 @@ TProjectDialog::TProjectDialog(const TRect& frame) : TMenu(frame) {
         return RelativeRect(this, s(ax1), s(ay1), s(ax2), s(ay2));
     };
     TRect r = at(27, 65, -28, 300);
-    Insert(new TImage(r.x1, r.y1, r.x2, r.y2, boNoColorKey, 6, 1));
+    Insert(new TImage(r.x1, r.y1, r.x2, r.y2, boNoColorKey, res::TITLE_TITLE));
     r = at(20, -140, 140, -20);
-    Insert(new TImage(r.x1, r.y1, r.x2, r.y2, boNoBevel, 6, 0));
+    Insert(new TImage(r.x1, r.y1, r.x2, r.y2, boNoBevel, res::TITLE_LOGO));
 
     const int lines[3][2] = {{-120, -90}, {-85, -55}, {-50, -30}};
     for (int i = 0; i < 3; ++i) {
         r = at(100, lines[i][0], -200, lines[i][1]);
-        Insert(new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(2, 2 + i), toCenterH | toCenterV));
+        Insert(new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(txt::TITLE_SUBTITLE + i),
+                               toCenterH | toCenterV));
     }
 
     r = at(-230, -120, -20, -80);
-    Insert(new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(2, 5), SDLK_F10, cmHelp, boCentered));
+    Insert(new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::TITLE_HELP), SDLK_F10, cmHelp,
+                           boCentered));
     r = at(-230, -60, -20, -20);
-    TView* start = Insert(
-        new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(2, 6), SDLK_RETURN, cmStart, boCentered));
+    TView* start = Insert(new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::TITLE_ENTER),
+                                          SDLK_RETURN, cmStart, boCentered));
     LockDraw();
     SetCurrent(start);
     UnlockDraw();
@@ -75,7 +79,7 @@ void TProjectDialog::DrawBackground() {
     TFont* oldFont = theScreen->font;
     theScreen->SetFont(titleFont);
     theScreen->SetTextAlign(kAlignCenter, kAlignMiddle);
-    const char* title = GetText(2, 1);
+    const char* title = GetText(txt::TITLE_NAME);
     const int x = theScreen->width / 2, y = Scale(45);
     // A one-pixel relief: light above left and dark below right while the dialog is the
     // active one; greyed out while another dialog covers it.
@@ -93,7 +97,8 @@ void TProjectDialog::HandleEvent(TEvent& ev) {
     TMenu::HandleEvent(ev);
     switch (ev.command) {
     case cmCloseRequest:
-        OpenSubDialog(new TQueryDialog(Scale(130), Scale(390), GetText(0, 5), &quitAnswer, 0));
+        OpenSubDialog(
+            new TQueryDialog(Scale(130), Scale(390), GetText(txt::LEAVE_QUESTION), &quitAnswer, 0));
         break;
     case cmHelp:
         // The title screen's help page (text (3, 1), titled (2, 7)) opens in the mini

@@ -1,7 +1,7 @@
 #include "data/packimage.h"
 
 #include "data/joinfile.h"
-#include "gfx/palette_hook.h"
+#include "data/palette_hook.h"
 #include "packbytes.h"
 #include "tempdir.h"
 

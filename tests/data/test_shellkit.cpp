@@ -3,7 +3,7 @@
 // the arguments and input they receive; and the library or its functions missing.
 #include "data/shellkit_binding.h"
 
-#include "gui/dstring.h"
+#include "base/dstring.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // the lookup the command line uses.
 #include "archive_fixture.h"
 
+#include "base/dstring.h"
 #include "data/folders.h"
 #include "data/profile.h"
-#include "gui/dstring.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "base/dstring.h"
 #include "gui/button.h"
 #include "gui/colorselector.h"
 #include "gui/dialog.h"
-#include "gui/dstring.h"
 #include "gui/image.h"
 #include "gui/inputline.h"
 #include "gui/listbox.h"

@@ -1,6 +1,6 @@
-#include "gui/dstring.h"
-#include "gui/element.h"
-#include "gui/strfuncs.h"
+#include "base/dstring.h"
+#include "base/element.h"
+#include "base/strfuncs.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "gui_fixture.h"
 #include "menu_probe.h"
 
+#include "base/dstring.h"
 #include "gui/button.h"
 #include "gui/colorselector.h"
 #include "gui/dialog.h"
-#include "gui/dstring.h"
 #include "gui/inputline.h"
 #include "gui/listbox.h"
 #include "gui/menuline.h"

@@ -51,7 +51,7 @@ TEST(StartCheck, RefusesWhatCannotStartAndLetsTheRestGo) {
         Clear(p, c.offByte);
         Clear(p, c.offBytes2);
         Clear(p, c.offBytes3);
-        EXPECT_EQ(StartCheckText(c.name, p), c.expected) << c.what;
+        EXPECT_EQ(StartCheckText(c.name, p).index, c.expected) << c.what;
     }
 }
 

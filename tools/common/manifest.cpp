@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "strsource.h"
 #include "textfile.h"
 
 namespace tools {
@@ -24,8 +25,10 @@ bool NameIsPlain(const std::string& name) {
 } // namespace
 
 bool ParseManifest(const std::string& path, const std::string& text,
-                   std::vector<ManifestEntry>& entries, std::string& error) {
+                   std::vector<ManifestEntry>& entries, std::string& error,
+                   std::vector<ManifestBookmark>* bookmarks) {
     entries.clear();
+    if (bookmarks) bookmarks->clear();
     std::vector<std::string> lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         int lineNo = int(i) + 1;
@@ -34,6 +37,17 @@ bool ParseManifest(const std::string& path, const std::string& text,
         if (hash != std::string::npos) line.erase(hash);
         std::vector<std::string> words = SplitWords(line);
         if (words.empty()) continue;
+        if (words[0] == "bookmark") {
+            long v = 0;
+            if (words.size() != 3 || !IsConstantName(words[1]) ||
+                !ParseNumber(words[2], 0, 65535, v)) {
+                error = Where(path, lineNo) +
+                        "expected \"bookmark NAME B\" (NAME: A-Z, then A-Z, 0-9 or _)";
+                return false;
+            }
+            if (bookmarks) bookmarks->push_back(ManifestBookmark{words[1], unsigned(v), lineNo});
+            continue;
+        }
         if (words.size() < 5) {
             error = Where(path, lineNo) + "expected \"bookmark offset aux name source [how ...]\"";
             return false;
@@ -69,14 +83,66 @@ bool ParseManifest(const std::string& path, const std::string& text,
     return true;
 }
 
-bool ReadManifest(const std::string& path, std::vector<ManifestEntry>& entries,
-                  std::string& error) {
+bool ReadManifest(const std::string& path, std::vector<ManifestEntry>& entries, std::string& error,
+                  std::vector<ManifestBookmark>* bookmarks) {
     std::string text;
     if (!ReadFile(path, text)) {
         error = path + ": cannot read the manifest";
         return false;
     }
-    return ParseManifest(path, text, entries, error);
+    return ParseManifest(path, text, entries, error, bookmarks);
+}
+
+bool PackHeader(const std::string& path, const std::string& ns,
+                const std::vector<ManifestEntry>& entries,
+                const std::vector<ManifestBookmark>& bookmarks, std::string& header,
+                std::string& error) {
+    std::map<unsigned, std::string> bookmarkNames;
+    std::map<std::string, int> given; // constant name -> manifest line
+    auto take = [&](const std::string& name, int line) {
+        auto seen = given.find(name);
+        if (seen != given.end()) {
+            error = Where(path, line) + "the name " + name + " is also made at line " +
+                    std::to_string(seen->second);
+            return false;
+        }
+        given[name] = line;
+        return true;
+    };
+    header = "// Names of the elements of a pack, made by packnames from its manifest.\n"
+             "#pragma once\n#include \"data/content_id.h\"\n\nnamespace " +
+             ns + " {\n";
+    for (const ManifestBookmark& b : bookmarks) {
+        if (bookmarkNames.count(b.number)) {
+            error =
+                Where(path, b.line) + "bookmark " + std::to_string(b.number) + " is named twice";
+            return false;
+        }
+        if (!take(b.name, b.line)) return false;
+        bookmarkNames[b.number] = b.name;
+        header += "constexpr int " + b.name + " = " + std::to_string(b.number) + ";\n";
+    }
+    for (const ManifestEntry& e : entries) {
+        auto named = bookmarkNames.find(e.bookmark);
+        if (named == bookmarkNames.end()) {
+            error = Where(path, e.line) + "bookmark " + std::to_string(e.bookmark) +
+                    " has no name (add a line \"bookmark NAME " + std::to_string(e.bookmark) +
+                    "\")";
+            return false;
+        }
+        std::string stem = e.name.substr(0, e.name.rfind('.'));
+        std::string name = named->second + "_";
+        for (char c : stem) {
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+            bool ok = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            name.push_back(ok ? c : '_');
+        }
+        if (!take(name, e.line)) return false;
+        header += "constexpr PackId " + name + "{" + std::to_string(e.bookmark) + ", " +
+                  std::to_string(e.offset) + "};\n";
+    }
+    header += "} // namespace " + ns + "\n";
+    return true;
 }
 
 bool CheckSeries(const std::string& path, const std::vector<ManifestEntry>& entries,

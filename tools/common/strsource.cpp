@@ -10,6 +10,28 @@ std::string KeyName(const TextKey& key) {
     return "(" + std::to_string(key.section) + "," + std::to_string(key.index) + ")";
 }
 
+bool IsConstantName(const std::string& word) {
+    if (word.empty() || word[0] < 'A' || word[0] > 'Z') return false;
+    for (char c : word) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string TextHeader(const TextSources& texts) {
+    std::string out =
+        "// Names of the texts of the string table, made by strc from content/strings.\n"
+        "#pragma once\n#include \"data/content_id.h\"\n\nnamespace txt {\n";
+    for (const auto& [key, entry] : texts.Entries()) {
+        if (entry.name.empty()) continue;
+        out += "constexpr TextId " + entry.name + "{" + std::to_string(key.section) + ", " +
+               std::to_string(key.index) + "};\n";
+    }
+    out += "} // namespace txt\n";
+    return out;
+}
+
 bool ParseKey(const std::string& word, TextKey& key) {
     size_t comma = word.find(',');
     if (comma == std::string::npos) return false;
@@ -153,25 +175,34 @@ bool TextSources::AddText(const std::string& path, const std::string& text, std:
         size_t first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
 
-        // "S,I: text" or "S,I voice: text"
+        // "S,I: text", "S,I NAME: text" or "S,I voice: text"
         size_t colon = line.find(':');
         if (colon == std::string::npos) {
-            error = where + ": expected \"S,I: text\" or \"S,I voice: text\"";
+            error = where + ": expected \"S,I: text\", \"S,I NAME: text\" or \"S,I voice: text\"";
             return false;
         }
         std::string head = line.substr(0, colon);
         bool isVoice = false;
-        const std::string voiceTag = " voice";
-        if (head.size() > voiceTag.size() &&
-            head.compare(head.size() - voiceTag.size(), voiceTag.size(), voiceTag) == 0) {
-            isVoice = true;
-            head.erase(head.size() - voiceTag.size());
-        }
+        std::string name;
+        size_t blank = head.find(' ');
+        std::string tag = blank == std::string::npos ? "" : head.substr(blank + 1);
+        if (blank != std::string::npos) head.erase(blank);
         TextKey key;
         if (!ParseKey(head, key)) {
             error = where + ": \"" + line.substr(0, colon) +
                     "\" is not a key \"S,I\" (section and index 0-65535, no blanks)";
             return false;
+        }
+        if (!tag.empty()) {
+            if (tag == "voice") {
+                isVoice = true;
+            } else if (IsConstantName(tag)) {
+                name = tag;
+            } else {
+                error = where + ": \"" + tag +
+                        "\" is neither \"voice\" nor a name (A-Z, then A-Z, 0-9 or _)";
+                return false;
+            }
         }
         std::string raw;
         if (colon + 1 < line.size()) {
@@ -205,8 +236,18 @@ bool TextSources::AddText(const std::string& path, const std::string& text, std:
                         seen->second.text.where + ")";
                 return false;
             }
+            if (!name.empty()) {
+                auto named = names_.find(name);
+                if (named != names_.end()) {
+                    error = where + ": the name " + name + " is given twice (first at " +
+                            named->second + ")";
+                    return false;
+                }
+                names_[name] = where;
+            }
             TextEntry entry;
             entry.text = SourceText{utf8, where};
+            entry.name = name;
             entries_[key] = entry;
         }
     }

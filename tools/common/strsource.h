@@ -1,5 +1,6 @@
-// Text sources of the string table: UTF-8 files of lines "S,I: text" and "S,I voice: text",
-// '#' comment lines and blank lines. Escapes in a text: \n newline, \\ backslash, \s blank.
+// Text sources of the string table: UTF-8 files of lines "S,I: text", "S,I NAME: text" (the
+// text's name in the code's header) and "S,I voice: text", '#' comment lines and blank lines.
+// Escapes in a text: \n newline, \\ backslash, \s blank.
 #pragma once
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@ struct SourceText {
 
 struct TextEntry {
     SourceText text;
+    std::string name; // constant name in the generated header, empty when unnamed
     bool hasVoice = false;
     SourceText voice; // spoken variant, used only to make the voice
 };
@@ -46,7 +48,14 @@ class TextSources {
   private:
     std::map<TextKey, TextEntry> entries_;
     std::map<TextKey, SourceText> voices_;
+    std::map<std::string, std::string> names_; // name -> where it was given
 };
+
+// True for a constant name: an upper-case letter, then upper-case letters, digits and '_'.
+bool IsConstantName(const std::string& word);
+
+// The C++ header of the named texts: constexpr TextId NAME{S, I} in namespace txt.
+std::string TextHeader(const TextSources& texts);
 
 // Parses "S,I" (both decimal 0-65535).
 bool ParseKey(const std::string& word, TextKey& key);

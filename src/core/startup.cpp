@@ -1,16 +1,19 @@
-#include "gfx/startup.h"
+#include "core/startup.h"
+#include "resources.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/fatal.h"
 #include "core/event.h"
-#include "core/fatal.h"
 #include "data/joinfile.h"
 #include "data/packimage.h"
 #include "data/strings.h"
 #include "gfx/actor.h"
 #include "gfx/font.h"
+#include "gfx/pointer_device.h"
 #include "gfx/screen.h"
 
 void LoadStartPalette() {
@@ -18,7 +21,7 @@ void LoadStartPalette() {
     thePalette = static_cast<SDL_Color*>(calloc(256, sizeof(SDL_Color)));
     if (!thePalette) return;
     if (theResources) {
-        if (TJoinElement* e = theResources->GetBookmarkElement(2, 0)) {
+        if (TJoinElement* e = theResources->GetBookmarkElement(res::START_PALETTE_START)) {
             const int triples = e->data ? std::min(e->dataSize / 3, 256) : 0;
             for (int i = 0; i < triples; ++i) {
                 thePalette[i].r = e->data[3 * i];
@@ -32,20 +35,21 @@ void LoadStartPalette() {
 }
 
 void LoadCursorImage() {
-    theCursorImage = LoadPackImageKeyed(4, 0, 24);
-    if (!theCursorImage) FatalError(GetText(1, 4), "App Default Cursor");
+    theCursorImage = LoadPackImageKeyed(res::POINTER_POINTER, 24);
+    if (!theCursorImage) FatalError(GetText(txt::FAIL_POINTER), "App Default Cursor");
 }
 
 void LoadDefaultFont() {
-    if (!theResources || !theResources->GetBookmarkElement(5, 0))
-        FatalError(GetText(1, 5), "App Default Font");
-    theDefaultFont = LoadPackFont(5, 0);
+    if (!theResources || !theResources->GetBookmarkElement(res::FONTS_DEFAULT))
+        FatalError(GetText(txt::FAIL_FONT), "App Default Font");
+    theDefaultFont = LoadPackFont(res::FONTS_DEFAULT);
     // Present but damaged: the pack itself is bad.
     if (!theDefaultFont) FatalError("Can't load resources:", theResources->FileName());
     if (theScreen) theScreen->SetFont(theDefaultFont);
 }
 
 void CreatePointer() {
+    SetPointerDeviceHooks(TPointerDeviceHooks{SetPointerOrigin, WarpPointer});
     thePointer = new TMouse(theCursorImage);
     // The warp to the centre may have queued a motion event before the event filter is
     // installed; it would reach the first frame as a stray event. The event machinery takes

@@ -1,4 +1,4 @@
-#include "core/profile_lookup.h"
+#include "shell/profile_lookup.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "gui/strfuncs.h"
+#include "base/strfuncs.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "gui/dstring.h"
+#include "base/dstring.h"
 
-#include "gui/strfuncs.h"
+#include "base/strfuncs.h"
 #include "platform/files.h"
 
 #include <cstdio>

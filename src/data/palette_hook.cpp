@@ -1,4 +1,4 @@
-#include "gfx/palette_hook.h"
+#include "data/palette_hook.h"
 
 static PaletteHandler paletteHandler = nullptr;
 

@@ -1,4 +1,4 @@
-#include "gui/element.h"
+#include "base/element.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // saves text files line by line.
 #pragma once
 
-#include "gui/element.h"
+#include "base/element.h"
 
 class dstring : public TElement {
   public:

@@ -1,0 +1,39 @@
+// Every command number of the program, in one place. Commands travel through the global queue
+// (PostCommand) and reach the contexts and views one a frame in the event record. Numbers
+// are grouped by the part of the program that posts or handles them; a new command takes a
+// number of its group's block, and no number means two things where both can be seen at once.
+#pragma once
+
+enum {
+    // Understood across the program.
+    cmQuit = 1,
+    cmCloseDialog = 4,
+    cmEndModal = 6,
+    cmMainMenu = 7,
+    cmFocusNext = 11,
+    cmFocusPrev = 12,
+    cmHelp = 13,
+    cmStart = 14,
+
+    // Widgets (posted by a widget to its own dialog).
+    cmListPress = 10,  // a list box item was pressed
+    cmInputEnter = 10, // Return in an input line
+    cmAnswerYes = 17,
+    cmAnswerNo = 18,
+    cmSelectorPrev = 20,
+    cmSelectorNext = 21,
+
+    // Menus and the program shell.
+    cmCloseRequest = 5, // the close button of a menu: asks whether to leave the program
+    cmOptions = 27,
+    cmDesigner = 28,
+    cmArchive = 29,
+    cmProfiles = 33,
+    cmControl = 38,
+
+    // Blocks for what is still to come: access devices 100-199, sounds and the game flow
+    // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,
+    // the activities 500-999 (a hundred each: walk and basket 500, puzzle 600, lesson and
+    // search 700, designer and demonstration 800), users and profiles 900-999. Numbers
+    // the activities already use from their own dialogs stay as they are.
+};
