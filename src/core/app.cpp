@@ -18,6 +18,7 @@
 #include "data/ini.h"
 #include "data/joinfile.h"
 #include "data/strings.h"
+#include "platform/files.h"
 
 TApp* theApp = nullptr;
 
@@ -33,8 +34,8 @@ bool SwitchOn(const char* file, const char* key) {
 }
 
 void SetEnvIfUnset(const char* name, const char* value) {
-    const char* current = std::getenv(name);
-    if (!current || !*current) setenv(name, value, 1);
+    const char* current = platform::GetEnv(name);
+    if (!current || !*current) platform::SetEnv(name, value);
 }
 
 } // namespace

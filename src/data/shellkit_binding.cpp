@@ -1,12 +1,10 @@
 #include "data/shellkit_binding.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "base/dstring.h"
+#include "platform/library.h"
 #include "shellkit/shellkit_api.h"
 
 namespace shellkit {
@@ -17,23 +15,14 @@ void SetLibraryPath(const char* path) {
     overridePath = path ? path : "";
 }
 
-static std::string ProgramFolder() {
-    std::vector<char> buf(4096);
-    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return std::string();
-    std::string exe(buf.data(), static_cast<size_t>(n));
-    size_t slash = exe.rfind('/');
-    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
-}
-
 static void* OpenLibrary() {
-    if (!overridePath.empty()) return dlopen(overridePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    std::string folder = ProgramFolder();
+    if (!overridePath.empty()) return platform::OpenSharedLibrary(overridePath.c_str());
+    std::string folder = platform::ProgramFolder();
     if (!folder.empty()) {
         std::string path = folder + "/" SHELLKIT_LIBRARY_NAME;
-        if (void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return lib;
+        if (void* lib = platform::OpenSharedLibrary(path.c_str())) return lib;
     }
-    return dlopen("./" SHELLKIT_LIBRARY_NAME, RTLD_NOW | RTLD_LOCAL);
+    return platform::OpenSharedLibrary("./" SHELLKIT_LIBRARY_NAME);
 }
 
 // Loads the library, hands the function called name to call, unloads the library.
@@ -41,8 +30,9 @@ template <typename Func, typename Call> static bool WithFunction(const char* nam
     void* lib = OpenLibrary();
     if (!lib) return false;
     bool done = false;
-    if (void* sym = dlsym(lib, name)) done = call(reinterpret_cast<Func>(sym)) != 0;
-    dlclose(lib);
+    if (void* sym = platform::SharedLibrarySymbol(lib, name))
+        done = call(reinterpret_cast<Func>(sym)) != 0;
+    platform::CloseSharedLibrary(lib);
     return done;
 }
 

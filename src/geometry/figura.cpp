@@ -16,9 +16,7 @@ constexpr int kMoveSteps = 20;
 
 TFiguraGeometrica::TFiguraGeometrica() : TView(100, 100, 200, 200, 0) {}
 
-TFiguraGeometrica::~TFiguraGeometrica() {
-    if (savedBackground) SDL_FreeSurface(savedBackground);
-}
+TFiguraGeometrica::~TFiguraGeometrica() = default; // the saved area frees itself
 
 void TFiguraGeometrica::PlaceAt(int x, int y) {
     originX = homeX = x;
@@ -185,26 +183,11 @@ void TFiguraGeometrica::DrawAngle(int i, int r, int colour) {
 // --- saving the background ---
 
 void TFiguraGeometrica::SaveBackground() {
-    if (savedBackground) {
-        SDL_FreeSurface(savedBackground);
-        savedBackground = nullptr;
-    }
-    if (!theScreen) return;
-    const TRect box =
-        TRect(originX + x1, originY + y1, originX + x2, originY + y2).Intersect(theScreen->clip);
-    if (box.Empty()) return;
-    savedBackground = theScreen->CreateSurface(box.Width(), box.Height());
-    if (!savedBackground) return;
-    theScreen->GetBackground(box.x1, box.y1, savedBackground);
-    savedX = box.x1;
-    savedY = box.y1;
+    saved.Save(TRect(originX + x1, originY + y1, originX + x2, originY + y2));
 }
 
 void TFiguraGeometrica::RestoreBackground() {
-    if (!savedBackground) return;
-    if (theScreen) theScreen->PutImage(savedX, savedY, savedBackground);
-    SDL_FreeSurface(savedBackground);
-    savedBackground = nullptr;
+    saved.Restore();
 }
 
 // --- moving ---

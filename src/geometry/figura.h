@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "geometry/vertex.h"
+#include "gfx/saved_area.h"
 #include "gui/view.h"
 
 constexpr int kMaxVertices = 20;
@@ -89,8 +90,7 @@ class TFiguraGeometrica : public TView {
 
     int shape = 0;
     int family = 0;
-    int savedX = 0, savedY = 0;
-    SDL_Surface* savedBackground = nullptr;
+    TSavedArea saved;   // the screen under the figure while it moves
     bool thin = false;  // one-pixel lines instead of three-pixel ones
     bool found = false; // marks kept for the activities
     bool retired = false;

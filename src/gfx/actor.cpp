@@ -23,27 +23,9 @@ TRect BlitToDisplay(SDL_Surface* image, int x, int y) {
 
 TActor::TActor(SDL_Surface* img) : image(img) {}
 TActor::TActor(int ax, int ay, SDL_Surface* img) : x(ax), y(ay), image(img) {}
-TActor::~TActor() {
-    FreeBackground();
-}
-
-void TActor::FreeBackground() {
-    if (savedBackground) SDL_FreeSurface(savedBackground);
-    savedBackground = nullptr;
-}
-
 void TActor::SaveBackground() {
-    savedX = x;
-    savedY = y;
-    FreeBackground();
-    if (!image || !theScreen) return;
-    TRect r = TRect(x, y, x + image->w - 1, y + image->h - 1).Intersect(theScreen->clip);
-    if (r.Empty()) return;
-    savedBackground = theScreen->CreateSurface(r.Width(), r.Height());
-    if (!savedBackground) return;
-    theScreen->GetBackground(r.x1, r.y1, savedBackground);
-    savedX = r.x1;
-    savedY = r.y1;
+    saved.Free();
+    if (image) saved.Save(TRect(x, y, x + image->w - 1, y + image->h - 1));
 }
 
 void TActor::Update() {
@@ -56,7 +38,7 @@ void TActor::DrawImage() {
 }
 
 void TActor::RestoreBackground() {
-    if (savedBackground && theScreen) theScreen->PutImage(savedX, savedY, savedBackground);
+    saved.Put();
 }
 
 TSubCursor::TSubCursor(int ox, int oy, SDL_Surface* img) : TActor(img), dx(ox), dy(oy) {}
@@ -66,9 +48,9 @@ void TSubCursor::DrawImage() {
 }
 
 void TSubCursor::RestoreBackground() {
-    if (!savedBackground) return;
-    dirty.Unite(BlitToDisplay(savedBackground, savedX, savedY));
-    FreeBackground();
+    if (saved.Empty()) return;
+    dirty.Unite(BlitToDisplay(saved.Surface(), saved.X(), saved.Y()));
+    saved.Free();
 }
 
 TMouse::TMouse(SDL_Surface* img) : TSubCursor(0, 0, img) {

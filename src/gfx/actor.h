@@ -7,12 +7,13 @@
 
 #include "base/element.h"
 #include "gfx/rect.h"
+#include "gfx/saved_area.h"
 
 class TActor : public TElement {
   public:
     explicit TActor(SDL_Surface* image);
     TActor(int x, int y, SDL_Surface* image);
-    ~TActor() override; // frees the saved background (the image is the creator's)
+    ~TActor() override = default; // the image is the creator's
 
     virtual void SetImage(SDL_Surface* surface) { image = surface; }
     virtual void MoveTo(int nx, int ny) {
@@ -31,12 +32,8 @@ class TActor : public TElement {
     virtual void Animate() {}
 
     int x = 0, y = 0; // the image's top-left corner
-    int savedX = 0, savedY = 0;
     SDL_Surface* image = nullptr;
-    SDL_Surface* savedBackground = nullptr;
-
-  protected:
-    void FreeBackground();
+    TSavedArea saved; // what the image covers
 };
 
 // An image that rides along with the pointer at an offset from its hot spot. It draws straight

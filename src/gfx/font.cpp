@@ -1,14 +1,13 @@
 #include "gfx/font.h"
 
-#include <unistd.h>
-
 #include "data/joinfile.h"
 #include "gfx/screen.h"
+#include "platform/files.h"
 
 TFont* theDefaultFont = nullptr;
 
 TFont* OpenFontFile(const char* path, int size) {
-    if (!path || access(path, R_OK) != 0) return nullptr;
+    if (!path || !platform::IsReadableFile(path)) return nullptr;
     if (!TTF_WasInit() && TTF_Init() < 0) return nullptr;
     TTF_Font* ttf = TTF_OpenFont(path, size);
     if (!ttf) return nullptr;

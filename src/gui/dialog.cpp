@@ -25,11 +25,7 @@ TDialog::~TDialog() {
         above = nullptr;
         delete a;
     }
-    if (savedBackground) {
-        if (theScreen) theScreen->PutImage(x1, y1, savedBackground);
-        SDL_FreeSurface(savedBackground);
-        savedBackground = nullptr;
-    }
+    savedBackground.Restore();
     if (options & doSwitchNavigation) ChangeDevicePointerMode(savedDevicePointer);
 }
 
@@ -49,10 +45,8 @@ void TDialog::OpenSubDialog(TDialog* dialog) {
 void TDialog::Show() {
     if (state & vsShown) return;
     state |= vsShown;
-    if ((options & doSaveBackground) && !savedBackground && theScreen) {
-        savedBackground = theScreen->CreateSurface(x2 - x1 + 1, y2 - y1 + 1);
-        theScreen->GetBackground(x1, y1, savedBackground);
-    }
+    if ((options & doSaveBackground) && savedBackground.Empty())
+        savedBackground.Save(TRect(x1, y1, x2, y2), false);
     TGroup::Show();
 }
 

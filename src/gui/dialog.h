@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "gfx/saved_area.h"
 #include "gui/group.h"
 
 class TMenuContext;
@@ -45,7 +46,7 @@ class TDialog : public TGroup {
     void OpenSubDialog(TDialog* dialog);
 
     TMenuContext* context = nullptr;
-    SDL_Surface* savedBackground = nullptr;
+    TSavedArea savedBackground; // the screen under the dialog (with doSaveBackground)
     bool savedDevicePointer = false;
     TCloseButton* closeButton = nullptr;
     TDialog* below = nullptr;

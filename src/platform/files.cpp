@@ -90,6 +90,10 @@ const char* GetEnv(const char* name) {
     return name ? getenv(name) : nullptr;
 }
 
+bool SetEnv(const char* name, const char* value) {
+    return name && value && setenv(name, value, 1) == 0;
+}
+
 std::string HomeFolder() {
     const char* home = getenv("HOME");
     if (home && *home) return home;

@@ -41,6 +41,8 @@ std::string JoinPath(const std::string& a, const std::string& b);
 
 // The value of an environment variable, or null.
 const char* GetEnv(const char* name);
+// Sets an environment variable for this process and the programs it starts.
+bool SetEnv(const char* name, const char* value);
 
 // The user's home folder: $HOME, else the password database, else "".
 std::string HomeFolder();

@@ -200,13 +200,13 @@ TEST_F(FigurePixelTest, BackgroundSavedAndPutBack) {
     std::unique_ptr<TFiguraGeometrica> f(new TPoligono(320, 240, 70, 6));
     f->filled = true;
     f->DrawBackground();
-    ASSERT_NE(f->savedBackground, nullptr);
-    EXPECT_EQ(f->savedX, 320 - 72);
-    EXPECT_EQ(f->savedY, 240 - 63); // hexagon 70: y offsets ±61, + 2
-    EXPECT_EQ(f->savedBackground->w, 145);
+    ASSERT_NE(f->saved.Surface(), nullptr);
+    EXPECT_EQ(f->saved.X(), 320 - 72);
+    EXPECT_EQ(f->saved.Y(), 240 - 63); // hexagon 70: y offsets ±61, + 2
+    EXPECT_EQ(f->saved.Surface()->w, 145);
     EXPECT_TRUE(Is(320, 240, 2));
     f->RestoreBackground();
-    EXPECT_EQ(f->savedBackground, nullptr);
+    EXPECT_EQ(f->saved.Surface(), nullptr);
     std::vector<Uint32> after;
     for (int y = 150; y < 330; ++y)
         for (int x = 230; x < 410; ++x)
@@ -218,13 +218,13 @@ TEST_F(FigurePixelTest, BackgroundSavedAndPutBack) {
 TEST_F(FigurePixelTest, BackgroundLimitedToTheClipRectangle) {
     std::unique_ptr<TFiguraGeometrica> f(TQuadrilatero::Square(10, 10, 40));
     f->SaveBackground();
-    ASSERT_NE(f->savedBackground, nullptr);
-    EXPECT_EQ(f->savedX, 0);
-    EXPECT_EQ(f->savedY, 0);
-    EXPECT_EQ(f->savedBackground->w, 33); // 0 .. 32
+    ASSERT_NE(f->saved.Surface(), nullptr);
+    EXPECT_EQ(f->saved.X(), 0);
+    EXPECT_EQ(f->saved.Y(), 0);
+    EXPECT_EQ(f->saved.Surface()->w, 33); // 0 .. 32
     s->SetClip(100, 100, 300, 300);
     f->SaveBackground(); // wholly outside the clip: no copy
-    EXPECT_EQ(f->savedBackground, nullptr);
+    EXPECT_EQ(f->saved.Surface(), nullptr);
     s->ResetClip();
 }
 

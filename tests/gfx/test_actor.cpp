@@ -71,9 +71,9 @@ TEST_F(ActorTest, ClippedActorsSaveOnlyWhatIsVisible) {
     TActor a(100, 100, Solid(10, 10, red));
     s->SetClip(0, 0, 104, 479);
     a.Update();
-    ASSERT_NE(a.savedBackground, nullptr);
-    EXPECT_EQ(a.savedBackground->w, 5);
-    EXPECT_EQ(a.savedBackground->h, 10);
+    ASSERT_NE(a.saved.Surface(), nullptr);
+    EXPECT_EQ(a.saved.Surface()->w, 5);
+    EXPECT_EQ(a.saved.Surface()->h, 10);
     EXPECT_EQ(CountPixels(100, 100, 109, 109, red), 50);
     a.RestoreBackground();
     EXPECT_EQ(Snapshot(), background);
@@ -81,7 +81,7 @@ TEST_F(ActorTest, ClippedActorsSaveOnlyWhatIsVisible) {
     // Entirely outside: nothing saved, restoring does nothing.
     s->SetClip(300, 300, 400, 400);
     a.Update();
-    EXPECT_EQ(a.savedBackground, nullptr);
+    EXPECT_EQ(a.saved.Surface(), nullptr);
     a.RestoreBackground();
     s->ResetClip();
     EXPECT_EQ(Snapshot(), background);
@@ -89,7 +89,7 @@ TEST_F(ActorTest, ClippedActorsSaveOnlyWhatIsVisible) {
     TActor none(nullptr);
     none.Update();
     none.RestoreBackground();
-    EXPECT_EQ(none.savedBackground, nullptr);
+    EXPECT_EQ(none.saved.Surface(), nullptr);
 }
 
 TEST_F(ActorTest, ThePointerIsOnTheSurfaceOnlyWhileTheDisplayIsUpdated) {
