@@ -10,6 +10,8 @@ TickSource tickSource = nullptr;
 bool paused = false;
 Uint32 pausedAt = 0;
 Uint32 pausedTotal = 0;
+bool deadlineSeen = false;
+Uint32 nearestDeadline = 0;
 
 Uint32 Ticks() {
     return tickSource ? tickSource() : SDL_GetTicks();
@@ -21,6 +23,7 @@ void SetTickSource(TickSource source) {
 }
 
 void ResetClock() {
+    deadlineSeen = false;
     paused = false;
     pausedAt = 0;
     pausedTotal = 0;
@@ -33,7 +36,22 @@ Uint32 Now() {
 }
 
 bool Elapsed(Uint32 since, Uint32 ms) {
-    return Uint32(Now() - since) > ms;
+    const Uint32 now = Now();
+    const Uint32 passed = now - since;
+    if (passed > ms) return true;
+    // Due one millisecond after the limit. Compared by difference, which survives a wrap.
+    const Uint32 due = now + (ms - passed) + 1;
+    if (!deadlineSeen || Sint32(due - nearestDeadline) < 0) nearestDeadline = due;
+    deadlineSeen = true;
+    return false;
+}
+
+Uint32 TakeTimeToDeadline() {
+    if (!deadlineSeen) return kNoDeadline;
+    deadlineSeen = false;
+    const Uint32 ahead = nearestDeadline - Now();
+    // A deadline that already passed (or lies absurdly far ahead after a wrap) is due now.
+    return ahead > 0x7FFFFFFF ? 0 : ahead;
 }
 
 void PauseClock() {

@@ -5,7 +5,13 @@
 // Milliseconds on the program clock: ticks since SDL start minus the time spent paused.
 Uint32 Now();
 // True when strictly more than ms milliseconds have passed since `since` (unsigned arithmetic).
+// A wait that has not run out yet is remembered as a deadline (see TakeTimeToDeadline).
 bool Elapsed(Uint32 since, Uint32 ms);
+// How many milliseconds lie ahead of the nearest deadline that Elapsed saw since the last
+// call, or kNoDeadline when no wait was checked. Forgets the deadlines. The main loop uses
+// it so that it never sleeps past a moment somebody waits for.
+constexpr Uint32 kNoDeadline = 0xFFFFFFFF;
+Uint32 TakeTimeToDeadline();
 // Stop and restart the program clock. A second pause while paused is ignored.
 void PauseClock();
 void ResumeClock();

@@ -15,17 +15,28 @@ void CloseDisplay() {
 }
 
 void RefreshWholeDisplay() {
-    if (theScreen) theScreen->UpdateRect(0, 0, theScreen->width - 1, theScreen->height - 1);
+    // Pushed with the next frame, together with the pointer drawn on it.
+    if (theScreen) theScreen->dirty.Unite(theScreen->bounds);
 }
 
-void RefreshFrame() {
-    if (!theScreen) return;
+bool RefreshFrame() {
+    if (!theScreen) return false;
+    // A frame in which nothing was drawn and the pointer stands as the display shows it
+    // leaves the display alone: an idle program pushes nothing.
+    if (!thePointer || thePointer->ShownAsIs()) {
+        if (theScreen->dirty.Empty()) return false;
+        // Drawing away from the pointer leaves the pointer on the display as it is.
+        if (!thePointer || theScreen->dirty.Intersect(thePointer->ShownArea()).Empty()) {
+            theScreen->Flush();
+            return true;
+        }
+    }
     // The pointer is on the surface only while the display is updated: between frames
     // everyone draws on a surface without it.
-    if (thePointer) thePointer->Update();
+    thePointer->Update();
     theScreen->Flush();
-    if (thePointer) {
-        FlushActor(thePointer);
-        thePointer->RestoreBackground();
-    }
+    FlushActor(thePointer);
+    thePointer->RestoreBackground();
+    thePointer->MarkShown();
+    return true;
 }

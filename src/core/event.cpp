@@ -194,6 +194,10 @@ bool HasCommands() {
     return !commands.empty();
 }
 
+bool InputHeld() {
+    return state.heldSym != 0 || state.heldChar != 0 || state.left.down || state.right.down;
+}
+
 void ClearKey(TEvent& ev) {
     ev.keyKind = ev.keyChar = ev.keySym = 0;
 }

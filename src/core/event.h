@@ -56,6 +56,8 @@ void ClearEvent(TEvent& ev);
 void PostCommand(int command);
 void ClearCommands();
 bool HasCommands();
+// Whether a key or a mouse button is held down (its repeat ticks are due on the clock).
+bool InputHeld();
 
 void ClearKey(TEvent& ev);
 void ClearMouse(TEvent& ev);

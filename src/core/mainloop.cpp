@@ -1,6 +1,7 @@
 #include "core/app.h"
 #include "core/display.h"
 #include "core/event.h"
+#include "core/frame_pace.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ bool RunFrame(TApp* app, TEvent& ev) {
     if (app->quitRequested) return false;
     IdlePass(app);
     if (app->quitRequested) return false;
-    RefreshFrame();
-    SDL_Delay(1);
+    RestAfterFrame(FrameWasBusy(ev, RefreshFrame()));
     return ev.command != cmQuit;
 }
 
@@ -67,8 +67,7 @@ void RunModal(TApp* app, TContext* modal) {
         app->Idle();
         modal->Idle();
         if (ev.command == cmEndModal || ev.command == cmQuit) break;
-        RefreshFrame();
-        SDL_Delay(1);
+        RestAfterFrame(FrameWasBusy(ev, RefreshFrame()));
     }
     modal->Leave();
     delete modal;

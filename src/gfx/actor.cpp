@@ -79,6 +79,40 @@ void TMouse::MoveTo(int nx, int ny) {
     if (subCursor) subCursor->MoveTo(HotX() + subCursor->dx, HotY() + subCursor->dy);
 }
 
+bool TMouse::Look::operator==(const Look& o) const {
+    return known == o.known && drawn == o.drawn && x == o.x && y == o.y && image == o.image &&
+           sub == o.sub && subX == o.subX && subY == o.subY && subImage == o.subImage;
+}
+
+TMouse::Look TMouse::LookNow() const {
+    Look l;
+    l.known = true;
+    l.drawn = inside && visible;
+    if (!l.drawn || !theScreen) return l;
+    l.x = x;
+    l.y = y;
+    l.image = image;
+    if (image) l.area = TRect(x, y, x + image->w - 1, y + image->h - 1);
+    if (subCursor) {
+        l.sub = true;
+        l.subX = subCursor->x;
+        l.subY = subCursor->y;
+        l.subImage = subCursor->image;
+        if (SDL_Surface* i = subCursor->image)
+            l.area.Unite(TRect(l.subX, l.subY, l.subX + i->w - 1, l.subY + i->h - 1));
+    }
+    l.area = l.area.Intersect(theScreen->bounds);
+    return l;
+}
+
+bool TMouse::ShownAsIs() const {
+    return LookNow() == shown;
+}
+
+void TMouse::MarkShown() {
+    shown = LookNow();
+}
+
 void TMouse::SaveBackground() {
     if (!inside || !visible) return;
     if (subCursor) subCursor->SaveBackground();

@@ -65,9 +65,32 @@ class TMouse : public TSubCursor {
     int HotX() const;
     int HotY() const;
 
+    // Whether the display shows the pointer as it now stands: same place, image, visibility
+    // and sub-cursor as when a frame last drew it (false before the first frame).
+    bool ShownAsIs() const;
+    // What the pointer and its sub-cursor cover on the display, as a frame last drew them.
+    const TRect& ShownArea() const { return shown.area; }
+    // Notes the pointer as it now stands as what the display shows (after a frame drew it).
+    void MarkShown();
+
     bool inside = true;
     bool visible = true;
     TSubCursor* subCursor = nullptr;
+
+  private:
+    struct Look {
+        bool known = false; // false until a frame has drawn (or taken off) the pointer
+        bool drawn = false; // inside the window and visible
+        int x = 0, y = 0;
+        SDL_Surface* image = nullptr;
+        bool sub = false;
+        int subX = 0, subY = 0;
+        SDL_Surface* subImage = nullptr;
+        TRect area;
+        bool operator==(const Look& o) const;
+    };
+    Look LookNow() const;
+    Look shown;
 };
 
 // Pushes the pointer's own rectangle, then its sub-cursor's, to the display; both become

@@ -1,5 +1,7 @@
 // Actors and the pointer: saving and restoring what they cover, and the frame protocol of
 // the main loop (pointer drawn only while the display is updated, one rectangle per move).
+#include <functional>
+
 #include "core/display.h"
 #include "core/pointer_link.h"
 #include "gfx/actor.h"
@@ -123,11 +125,52 @@ TEST_F(ActorTest, MovingOnlyThePointerPushesOneSmallRectangle) {
         EXPECT_EQ(Snapshot(), background);
     }
 
-    // Drawing in the same frame adds the screen's own rectangle, pushed first.
+    // Drawing away from a still pointer pushes only the screen's own rectangle; drawing under
+    // it pushes that rectangle first, then the pointer drawn over it again.
     s->FillRectDirty(10, 10, 20, 20, 28);
     Frame();
-    ASSERT_EQ(pushes.size(), 2u);
+    ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes[0], TRect(10, 10, 20, 20));
+    const int px = thePointer->x, py = thePointer->y;
+    s->FillRectDirty(px + 5, py + 5, px + 40, py + 40, 28);
+    Frame();
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0], TRect(px + 5, py + 5, px + 40, py + 40));
+    EXPECT_EQ(pushes[1], TRect(px, py, px + 23, py + 23));
+    EXPECT_EQ(seenDuringPush[0], red);
+}
+
+TEST_F(ActorTest, AStillPointerOverAStillScreenPushesNothing) {
+    SDL_Surface* arrow = Solid(24, 24, red);
+    thePointer = new TMouse(arrow);
+    s->dirty.MakeEmpty();
+    Frame();
+    ASSERT_EQ(pushes.size(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_TRUE(pushes.empty()) << "idle frame " << i;
+    }
+    // Whatever changes how the pointer looks on the display brings one frame of pushes.
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"new image", [&] { PointerSetImage(Solid(24, 24, green)); }},
+        {"old image back", [&] { PointerSetImage(arrow); }},
+        {"sub-cursor", [&] { SetSubCursor(thePointer, 4, 4, Solid(8, 8, green)); }},
+        {"sub-cursor moved", [&] { SetSubCursor(thePointer, 9, 4, thePointer->subCursor->image); }},
+        {"no sub-cursor", [&] { SetSubCursor(thePointer, 0, 0, nullptr); }},
+        {"hidden", [&] { PointerSetVisible(false); }},
+        {"shown", [&] { PointerSetVisible(true); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Frame();
+        EXPECT_FALSE(pushes.empty()) << c.what;
+        Frame();
+        EXPECT_TRUE(pushes.empty()) << "after " << c.what;
+    }
+    EXPECT_EQ(Snapshot(), background);
 }
 
 TEST_F(ActorTest, AHiddenOrOutsidePointerDrawsNothingAndLeavesNothingToPush) {

@@ -93,10 +93,10 @@ TEST_F(AppFramesTest, AFrameWhereOnlyThePointerMovedPushesOneSmallRectangle) {
     EXPECT_EQ(pushes[0], TRect(320, 240, 321 + w - 1, 240 + hgt - 1));
     EXPECT_TRUE(theScreen->dirty.Empty());
 
-    // A still pointer is drawn again every frame: only its own rectangle is pushed.
+    // A still pointer over a still screen pushes nothing, and the loop rests longer.
     Frame();
-    ASSERT_EQ(pushes.size(), 1u);
-    EXPECT_EQ(pushes[0], TRect(321, 240, 321 + w - 1, 240 + hgt - 1));
+    EXPECT_TRUE(pushes.empty());
+    EXPECT_GT(h.LastRestMs(), 1u);
 }
 
 TEST_F(AppFramesTest, AWindowThatComesBackShowsTheWholePicture) {

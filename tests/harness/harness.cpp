@@ -6,11 +6,18 @@
 #include <cstring>
 
 #include "core/clock.h"
+#include "core/frame_pace.h"
 
 namespace {
 Uint32 fakeTicks = 1000;
 Uint32 FakeTicks() {
     return fakeTicks;
+}
+Uint32 lastRest = 0;
+// Records the rest the loop chose; the real pause stays 1 ms, so tests keep their pace.
+void RecordRest(Uint32 ms) {
+    lastRest = ms;
+    SDL_Delay(1);
 }
 } // namespace
 
@@ -31,11 +38,13 @@ MeroHarness::MeroHarness() {
     SetTickSource(FakeTicks);
     ResetClock();
     SetFrameHook(FrameHookThunk, this);
+    SetRestFunction(RecordRest);
     BeginRun(app_, ev_);
 }
 
 MeroHarness::~MeroHarness() {
     SetFrameHook(nullptr, nullptr);
+    SetRestFunction(nullptr);
     if (!ended_) EndRun(app_);
     delete app_;
     SetTickSource(nullptr);
@@ -78,6 +87,9 @@ void MeroHarness::AdvanceClock(Uint32 ms) {
 }
 Uint32 MeroHarness::Ticks() {
     return fakeTicks;
+}
+Uint32 MeroHarness::LastRestMs() {
+    return lastRest;
 }
 
 namespace {

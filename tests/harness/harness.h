@@ -39,6 +39,8 @@ class MeroHarness {
     // The program clock.
     static void AdvanceClock(Uint32 ms);
     static Uint32 Ticks();
+    // The rest the main loop chose after the last frame (the harness itself rests 1 ms).
+    static Uint32 LastRestMs();
     void SetMsPerFrame(Uint32 ms) { msPerFrame_ = ms; }
 
     // Input, queued for the coming frames in order.
