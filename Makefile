@@ -27,8 +27,10 @@ SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 test: build
 	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
+# The micro-benchmarks, then the whole program idle against a minimal SDL loop under Xvfb.
 bench: build
 	$(BUILD)/bench/mero_bench
+	bash bench/idle/idle_bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

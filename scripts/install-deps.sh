@@ -11,6 +11,7 @@ espeak-ng sox
 fonts-liberation2 fonts-sil-andika fonts-comic-neue
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool imagemagick x11-utils
+libxtst-dev libxdamage-dev openbox xinit
 "
 
 missing=""
