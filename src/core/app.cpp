@@ -38,7 +38,30 @@ void SetEnvIfUnset(const char* name, const char* value) {
     if (!current || !*current) platform::SetEnv(name, value);
 }
 
+// Ends the start-up when SDL found no display and fell back to a driver that shows nothing:
+// the program would otherwise run unseen until killed.
+void RequireVisibleVideoDriver() {
+    char driver[64] = "";
+    if (!SDL_VideoDriverName(driver, sizeof driver)) return;
+    if (!VideoDriverShowsNothing(driver, std::getenv("SDL_VIDEODRIVER"))) return;
+    const std::string detail =
+        std::string("SDL could open no display (DISPLAY, WAYLAND_DISPLAY) ") +
+        "and chose the video driver \"" + driver +
+        "\", which shows nothing. Start the program on a desktop, or " +
+        "set SDL_VIDEODRIVER=dummy to run it without a screen.";
+    FatalError("No display:", detail.c_str());
+}
+
 } // namespace
+
+bool VideoDriverShowsNothing(const char* driver, const char* requested) {
+    if (!driver) return false;
+    static const char* const unseen[] = {"dummy", "offscreen", "evdev"};
+    bool showsNothing = false;
+    for (const char* name : unseen)
+        showsNothing = showsNothing || strcasecmp(driver, name) == 0;
+    return showsNothing && !(requested && strcasecmp(requested, driver) == 0);
+}
 
 TStartupSettings ReadStartupSettings(const char* configFile) {
     TStartupSettings s;
@@ -90,6 +113,7 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
         std::atexit(SDL_Quit);
         quitRegistered = true;
     }
+    RequireVisibleVideoDriver();
 
     OpenDisplay(settings.width, settings.height, settings.depth, settings.videoFlags);
 

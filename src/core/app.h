@@ -29,6 +29,11 @@ TStartupSettings ReadStartupSettings(const char* configFile);
 // path, the plain software path is used.
 void ApplyVideoDriverSetting(const TStartupSettings& settings);
 
+// Whether the video driver SDL chose would run the program where nobody sees it (no display:
+// SDL falls back to an off-screen driver) although the user did not ask for that driver by
+// name in SDL_VIDEODRIVER (null when unset). Such a start is refused.
+bool VideoDriverShowsNothing(const char* driver, const char* requested);
+
 class TApp : public TContext {
   public:
     TApp(const char* appName, const char* packFileName, const char* stringFileName);

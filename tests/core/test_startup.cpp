@@ -121,9 +121,9 @@ TEST(CommandLine, ArgumentsJoinWithSingleBlanks) {
 int RunMeroIn(const std::string& dir, const std::string& args, const std::string& env,
               std::string& err, const std::string& timeoutSeconds = "20") {
     std::string errFile = TempPath("mero-stderr.txt");
-    std::string cmd = "cd '" + dir + "' && env MERIDANE_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy " +
-                      env + " timeout " + timeoutSeconds + " ./mero " + args + " 2>'" + errFile +
-                      "' >/dev/null";
+    std::string cmd = "cd '" + dir + "' && env " + env +
+                      " MERIDANE_NO_ERROR_BOX=1 SDL_AUDIODRIVER=dummy timeout " + timeoutSeconds +
+                      " ./mero " + args + " 2>'" + errFile + "' >/dev/null";
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -141,6 +141,49 @@ TEST(Process, UnknownProfileFailsBeforeAnyWindowOpens) {
     int status = RunMero("Blue Sky", "SDL_VIDEODRIVER=no-such-driver", err);
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Non esiste il profilo di  Blue Sky"), std::string::npos) << err;
+}
+
+// Without a display SDL falls back to a driver that shows nothing: the start fails at once
+// with a message that says so, unless that driver was asked for by name.
+TEST(Process, NoDisplayIsAStartUpFailureUnlessAnInvisibleDriverWasAskedFor) {
+    const std::string noDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    struct Case {
+        std::string env;
+        int status;
+    } cases[] = {
+        {noDisplay, 1},
+        {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:239", 1}, // no such X server
+        {noDisplay + " SDL_VIDEODRIVER=dummy", 124},               // runs until the timeout ends it
+        {noDisplay + " SDL_VIDEODRIVER=offscreen", 124},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        int status = RunMeroIn(MERO_GAME_DIR, "", c.env, err, "2");
+        EXPECT_EQ(status, c.status) << c.env << ": " << err;
+        const bool told = err.find("No display:") != std::string::npos &&
+                          err.find("SDL_VIDEODRIVER=dummy") != std::string::npos;
+        EXPECT_EQ(told, c.status == 1) << c.env << ": " << err;
+    }
+}
+
+TEST(StartupSettings, OnlyDriversThatShowNothingAndWereNotAskedForAreRefused) {
+    struct Case {
+        const char* driver;
+        const char* requested;
+        bool refused;
+    } cases[] = {
+        {"offscreen", nullptr, true},
+        {"dummy", "x11", true},
+        {"evdev", "", true},
+        {"dummy", "dummy", false},
+        {"offscreen", "OFFSCREEN", false},
+        {"x11", nullptr, false},
+        {"wayland", "dummy", false},
+        {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VideoDriverShowsNothing(c.driver, c.requested), c.refused)
+            << (c.driver ? c.driver : "null") << " / " << (c.requested ? c.requested : "unset");
 }
 
 // A user stored in the archive of a copy of the program folder can be named on the command
