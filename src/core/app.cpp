@@ -2,6 +2,7 @@
 #include "resources.h"
 #include "texts.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,7 @@
 #include "data/joinfile.h"
 #include "data/strings.h"
 #include "platform/files.h"
+#include "platform/window_manager.h"
 
 TApp* theApp = nullptr;
 
@@ -43,13 +45,31 @@ void SetEnvIfUnset(const char* name, const char* value) {
 void RequireVisibleVideoDriver() {
     char driver[64] = "";
     if (!SDL_VideoDriverName(driver, sizeof driver)) return;
-    if (!VideoDriverShowsNothing(driver, std::getenv("SDL_VIDEODRIVER"))) return;
+    if (!VideoDriverShowsNothing(driver, platform::GetEnv("SDL_VIDEODRIVER"))) return;
     const std::string detail =
         std::string("SDL could open no display (DISPLAY, WAYLAND_DISPLAY) ") +
         "and chose the video driver \"" + driver +
         "\", which shows nothing. Start the program on a desktop, or " +
         "set SDL_VIDEODRIVER=dummy to run it without a screen.";
     FatalError("No display:", detail.c_str());
+}
+
+// Full screen on an X desktop larger than the logical screen needs a window manager to give
+// the window the whole screen; without one (a kiosk started with xinit) the window keeps its
+// 640x480 size while SDL draws for the whole screen: an enlarged, cropped corner shows.
+// There the program runs in a window instead.
+void AvoidCroppedFullScreen(TStartupSettings& settings) {
+    if (!(settings.videoFlags & SDL_FULLSCREEN)) return;
+    char driver[64] = "";
+    if (!SDL_VideoDriverName(driver, sizeof driver) || strcmp(driver, "x11") != 0) return;
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (!info || (info->current_w == settings.width && info->current_h == settings.height)) return;
+    if (platform::FindWindowManager() != platform::WindowManager::kAbsent) return;
+    std::fprintf(stderr,
+                 "Warning: no window manager to give the window the whole %dx%d screen; "
+                 "running in a window\n",
+                 info->current_w, info->current_h);
+    settings.videoFlags &= ~SDL_FULLSCREEN;
 }
 
 } // namespace
@@ -114,6 +134,7 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
         quitRegistered = true;
     }
     RequireVisibleVideoDriver();
+    AvoidCroppedFullScreen(settings);
 
     OpenDisplay(settings.width, settings.height, settings.depth, settings.videoFlags);
 
@@ -128,7 +149,7 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
     }
 
     LoadCursorImage();
-    SDL_ShowCursor(SDL_DISABLE);
+    HideSystemCursor();
     LoadDefaultFont();
     CreatePointer();
     ResetClock();

@@ -3,11 +3,37 @@
 #include "gfx/actor.h"
 #include "gfx/screen.h"
 
+namespace {
+SDL_Cursor* transparentCursor = nullptr;
+}
+
 void OpenDisplay(int width, int height, int depth, Uint32 flags) {
     theScreen = new TScreen(width, height, depth, flags);
 }
 
+void HideSystemCursor() {
+    if (!theScreen || !(theScreen->surface->flags & SDL_FULLSCREEN)) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    if (!transparentCursor) {
+        // 8x1 pixels, every one outside the mask: nothing of it is drawn.
+        Uint8 data[1] = {0}, mask[1] = {0};
+        transparentCursor = SDL_CreateCursor(data, mask, 8, 1, 0, 0);
+    }
+    if (!transparentCursor) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_SetCursor(transparentCursor);
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
 void CloseDisplay() {
+    if (transparentCursor) {
+        SDL_FreeCursor(transparentCursor);
+        transparentCursor = nullptr;
+    }
     if (!theScreen) return;
     theScreen->ClearScreen(0);
     delete theScreen;

@@ -13,6 +13,7 @@
 #include "core/entry.h"
 #include "data/profile.h"
 #include "data/users.h"
+#include "harness/game_copy.h"
 #include "harness/harness.h"
 
 namespace {
@@ -65,7 +66,9 @@ TEST(StartupSettings, SwitchesFromConfigFiles) {
         {"empty", "", allOn},
     };
     for (const Case& c : cases) {
-        Switches got = Read(WriteFile("config.ini", c.text));
+        const std::string file = WriteFile("config.ini", c.text);
+        Switches got = Read(file);
+        std::remove(file.c_str());
         EXPECT_EQ(got.fullscreen, c.expected.fullscreen) << c.name;
         EXPECT_EQ(got.audio, c.expected.audio) << c.name;
         EXPECT_EQ(got.joystick, c.expected.joystick) << c.name;
@@ -86,6 +89,7 @@ TEST(StartupSettings, MissingOrUnreadableFileGivesDefaults) {
         std::string locked = WriteFile("locked.ini", "[global]\nFULLSCREEN=0\n");
         chmod(locked.c_str(), 0);
         EXPECT_TRUE(Read(locked).fullscreen);
+        std::remove(locked.c_str());
     }
 }
 
@@ -127,11 +131,15 @@ int RunMeroIn(const std::string& dir, const std::string& args, const std::string
     int status = std::system(cmd.c_str());
     std::ifstream in(errFile);
     err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::remove(errFile.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int RunMero(const std::string& args, const std::string& env, std::string& err) {
-    return RunMeroIn(MERO_GAME_DIR, args, env, err);
+// Runs the program in a folder of the shipped files alone.
+int RunMero(const std::string& args, const std::string& env, std::string& err,
+            const std::string& timeoutSeconds = "20") {
+    TGameCopy game(TGameCopy::kLink);
+    return RunMeroIn(game.path(), args, env, err, timeoutSeconds);
 }
 
 TEST(Process, UnknownProfileFailsBeforeAnyWindowOpens) {
@@ -158,7 +166,7 @@ TEST(Process, NoDisplayIsAStartUpFailureUnlessAnInvisibleDriverWasAskedFor) {
     };
     for (const Case& c : cases) {
         std::string err;
-        int status = RunMeroIn(MERO_GAME_DIR, "", c.env, err, "2");
+        int status = RunMero("", c.env, err, "2");
         EXPECT_EQ(status, c.status) << c.env << ": " << err;
         const bool told = err.find("No display:") != std::string::npos &&
                           err.find("SDL_VIDEODRIVER=dummy") != std::string::npos;
@@ -190,10 +198,9 @@ TEST(StartupSettings, OnlyDriversThatShowNothingAndWereNotAskedForAreRefused) {
 // line, also in the UTF-8 a desktop launcher passes; the program then starts and runs (the
 // timeout ends it) instead of failing with the unknown-profile message.
 TEST(Process, StoredProfileNamedOnTheCommandLineStarts) {
-    std::string dir = TempPath("game-users");
-    ASSERT_EQ(
-        std::system(("rm -rf '" + dir + "' && cp -r '" MERO_GAME_DIR "' '" + dir + "'").c_str()),
-        0);
+    TGameCopy game;
+    const std::string dir = game.path();
+    ASSERT_FALSE(dir.empty());
     {
         TDataFile archive(92, dir + "/");
         unsigned char profile[92];
@@ -208,7 +215,6 @@ TEST(Process, StoredProfileNamedOnTheCommandLineStarts) {
         EXPECT_EQ(status, 124) << args << ": " << err; // still running when timeout ended it
         EXPECT_EQ(err.find("Non esiste"), std::string::npos) << args << ": " << err;
     }
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 // A copy of the program folder with one file damaged by a shell command run inside it.
@@ -225,16 +231,15 @@ TEST(Process, DamagedResourcesEndWithTheResourceError) {
         {"rm meridane.str", "meridane.str"},
     };
     for (const Case& c : cases) {
-        std::string dir = TempPath("game-copy");
-        std::string prepare = "rm -rf '" + dir + "' && cp -r '" MERO_GAME_DIR "' '" + dir +
-                              "' && cd '" + dir + "' && " + c.damage;
+        TGameCopy game; // real copies: the damage must not reach build/game
+        ASSERT_FALSE(game.path().empty());
+        std::string prepare = "cd '" + game.path() + "' && " + c.damage;
         ASSERT_EQ(std::system(prepare.c_str()), 0) << c.damage;
         std::string err;
-        int status = RunMeroIn(dir, "", "SDL_VIDEODRIVER=dummy", err);
+        int status = RunMeroIn(game.path(), "", "SDL_VIDEODRIVER=dummy", err);
         EXPECT_EQ(status, 1) << c.damage;
         EXPECT_NE(err.find(std::string("Can't load resources: ") + c.file), std::string::npos)
             << c.damage << ": " << err;
-        std::system(("rm -rf '" + dir + "'").c_str());
     }
 }
 

@@ -1,28 +1,50 @@
 # Shared by the end-to-end scripts: an X server of our own and the program in it.
 # Usage: source xvfb_lib.sh GAME_DIR
+# The program runs in a copy of the files the build ships in GAME_DIR (the list the build
+# writes beside it), never of what a user's runs left there. Everything the script started
+# is ended, and its temporary folder removed, however the script ends.
 set -u
 GAME_DIR=$1
+SHIPPED_LIST=$(dirname "$GAME_DIR")/shipped-files.txt
 WORK=$(mktemp -d)
 XPID=""
 MPID=""
+WRAPPER=""
+WMPID=""
 
 cleanup() {
     [ -n "$MPID" ] && kill "$MPID" 2>/dev/null
+    # The wrapper writes mero's status into WORK: let it finish before WORK goes (a mero
+    # that ignores the polite end gets the hard one after two seconds).
+    if [ -n "$WRAPPER" ]; then
+        for _ in $(seq 1 40); do
+            kill -0 "$WRAPPER" 2>/dev/null || break
+            sleep 0.05
+        done
+        [ -n "$MPID" ] && kill -9 "$MPID" 2>/dev/null
+        wait "$WRAPPER" 2>/dev/null
+    fi
+    [ -n "$WMPID" ] && kill "$WMPID" 2>/dev/null
     [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Starts Xvfb on a free display at 640x480 (screen and logical coordinates agree).
+# Starts Xvfb on a free display, by default at 640x480 (screen and logical coordinates
+# agree); start_x WxH gives another size.
 start_x() {
+    local size=${1:-640x480}
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 640x480x24 -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
         XPID=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 50); do
@@ -35,12 +57,42 @@ start_x() {
     fail "no X server could be started"
 }
 
+# Lays out $WORK/game afresh with copies of the shipped files of the program folder.
+copy_game() {
+    [ -s "$SHIPPED_LIST" ] || fail "no list of shipped files at $SHIPPED_LIST: build first"
+    rm -rf "$WORK/game"
+    mkdir -p "$WORK/game"
+    local name
+    while IFS= read -r name; do
+        [ -n "$name" ] && [ -e "$GAME_DIR/$name" ] || continue
+        mkdir -p "$WORK/game/$(dirname "$name")"
+        cp -p "$GAME_DIR/$name" "$WORK/game/$name" || fail "cannot copy $name"
+    done <"$SHIPPED_LIST"
+    [ -x "$WORK/game/mero" ] || fail "mero is not among the shipped files in $GAME_DIR"
+}
+
+# Sets KEY=VALUE in section [global] of the copied config.ini.
+set_config() {
+    sed -i "s/^$1=.*/$1=$2/" "$WORK/game/config.ini"
+}
+
 # Copies the program folder so a test may change it, and starts mero there windowed.
 start_mero() {
-    rm -rf "$WORK/game"
-    cp -r "$GAME_DIR" "$WORK/game"
-    sed -i 's/^FULLSCREEN=.*/FULLSCREEN=0/' "$WORK/game/config.ini"
+    copy_game
+    set_config FULLSCREEN 0
     run_mero "$@"
+}
+
+# Starts a small window manager on the X server and waits until it manages the screen.
+start_wm() {
+    command -v openbox >/dev/null || fail "openbox is needed (scripts/install-deps.sh)"
+    openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+    WMPID=$!
+    for _ in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "the window manager did not start: $(cat "$WORK/wm.log")"
 }
 
 # Starts mero in the copied program folder as it is (what an earlier run wrote there stays).
@@ -52,10 +104,10 @@ run_mero() {
         SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ./mero "$@" >"$WORK/mero.log" 2>&1
         echo $? >"$WORK/status"
     ) &
-    local wrapper=$!
+    WRAPPER=$!
     MPID=""
     for _ in $(seq 1 100); do
-        MPID=$(pgrep -P "$wrapper" -x mero | head -n 1)
+        MPID=$(pgrep -P "$WRAPPER" -x mero | head -n 1)
         [ -n "$MPID" ] && return 0
         [ -e "$WORK/status" ] && return 0
         sleep 0.05

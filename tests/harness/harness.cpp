@@ -7,12 +7,21 @@
 
 #include "core/clock.h"
 #include "core/frame_pace.h"
+#include "harness/game_copy.h"
 
 namespace {
 Uint32 fakeTicks = 1000;
 Uint32 FakeTicks() {
     return fakeTicks;
 }
+// The program folder of this test process: links to the shipped files of build/game, so
+// that what one test (or a user's own run in build/game) wrote there is never read by
+// another. Removed when the process ends.
+const char* GameFolder() {
+    static TGameCopy folder(TGameCopy::kLink);
+    return folder.path().c_str();
+}
+
 Uint32 lastRest = 0;
 // Records the rest the loop chose; the real pause stays 1 ms, so tests keep their pace.
 void RecordRest(Uint32 ms) {
@@ -31,7 +40,7 @@ MeroHarness::MeroHarness() {
     UseHeadlessDrivers();
     char buf[4096];
     if (getcwd(buf, sizeof buf)) oldCwd_ = buf;
-    if (chdir(MERO_GAME_DIR) != 0) std::abort();
+    if (!*GameFolder() || chdir(GameFolder()) != 0) std::abort();
     fakeTicks = 1000;
     SetTickSource(FakeTicks);
     app_ = new TApp("MERIDANE", "resource.bin", "meridane.str");

@@ -16,8 +16,8 @@ void UseHeadlessDrivers();
 
 class MeroHarness {
   public:
-    // Starts the real application in the program folder (the build's game/ folder)
-    // with the clock under the test's control.
+    // Starts the real application in a program folder of the test process's own (links to
+    // the shipped files of the build's game/ folder) with the clock under the test's control.
     MeroHarness();
     ~MeroHarness();
 
