@@ -1,5 +1,7 @@
 #include "harness/game_copy.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +48,12 @@ TGameCopy::TGameCopy(Mode mode) {
 
 TGameCopy::~TGameCopy() {
     if (path_.empty()) return;
+    // A program the test ran may still be writing its last records: try again for a while.
     std::error_code ec;
-    fs::remove_all(path_, ec);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        fs::remove_all(path_, ec);
+        if (!fs::exists(path_)) return;
+        usleep(50 * 1000);
+    }
+    std::fprintf(stderr, "cannot remove %s: %s\n", path_.c_str(), ec.message().c_str());
 }
