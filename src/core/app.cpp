@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/fatal.h"
+#include "core/audio_device.h"
 #include "core/clock.h"
 #include "core/display.h"
 #include "core/event.h"
@@ -137,6 +138,8 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
     AvoidCroppedFullScreen(settings);
 
     OpenDisplay(settings.width, settings.height, settings.depth, settings.videoFlags);
+    if (settings.audio)
+        OpenAudioAtStartup(settings.audioFrequency, settings.audioFormat, settings.audioChannels);
 
     std::srand(unsigned(std::time(nullptr)));
     SDL_EnableUNICODE(1);
@@ -161,6 +164,7 @@ TApp::~TApp() {
     SetChild(nullptr);
     ClearCommands();
     ReleaseGraphics();
+    CloseAudioAtShutdown();
     CloseDisplay();
     SDL_QuitSubSystem(settings.subsystems);
     delete theResources;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "audio/mixer.h"
+#include "core/audio_device.h"
 #include "core/clock.h"
 #include "core/frame_pace.h"
 #include "harness/game_copy.h"
@@ -43,6 +45,8 @@ MeroHarness::MeroHarness() {
     if (!*GameFolder() || chdir(GameFolder()) != 0) std::abort();
     fakeTicks = 1000;
     SetTickSource(FakeTicks);
+    // As the program does: the mixer opens at start-up when config.ini asks for sound.
+    InstallAudioDevice(TAudioDevice{OpenAudio, CloseAudio});
     app_ = new TApp("MERIDANE", "resource.bin", "meridane.str");
     SetTickSource(FakeTicks);
     ResetClock();

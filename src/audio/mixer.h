@@ -1,0 +1,58 @@
+// The mixer and the global switches of the sounds.
+//
+// All sounds play on mixer channel 0, so a new sound cuts off the one before it. A sound that
+// is followed by another (the two parts of a message) hands over in two steps: the mixer's
+// channel-finished notification, which runs on the audio thread or inside a mixer call, only
+// marks the channel finished; UpdateSounds, on the main thread once a frame, then moves the
+// channel table on and starts the follower. The channel table, the finished marks and the
+// followers are touched only while the audio device is locked.
+//
+// The layer works the same whether a sound can be heard or not: while the device is closed,
+// or the kind of sound being played is switched off, every operation still runs and
+// IsSoundPlaying answers from the program clock, counting a started sound as playing for as
+// long as it would play.
+#pragma once
+
+#include <SDL.h>
+
+class TSound;
+
+constexpr int kMixChannels = 20;
+constexpr int kMixChunkSize = 1024;
+
+// Opens the mixer with the spec's frequency, format and channels. Returns the mixer's result
+// (negative on failure).
+int OpenAudio(const SDL_AudioSpec& spec);
+void CloseAudio();
+bool AudioOpen();
+
+// The switch of the kind of sound about to be played (from the user's profile).
+void SetSoundsEnabled(bool enabled);
+bool SoundsEnabled();
+
+bool IsSoundPlaying();
+void StopAllSounds();
+void PauseSounds();
+void ResumeSounds();
+void PauseMusic();
+void ResumeMusic();
+
+// Starts the follower of every sound that has ended. Called once a frame by the game; the
+// other calls here run it first as well, so their answers are current.
+void UpdateSounds();
+
+// --- For the sound objects ---
+
+// Whether a play now is heard: audio open and sounds enabled.
+bool Audible();
+// Halts the channel, then registers the sound and plays its chunk once (audible only).
+void StartOnChannel(TSound* sound);
+// Unlinks the sound's follower; halts the sound's channel and empties its table entry, or in
+// silence forgets the counted play time.
+void StopOnChannel(TSound* sound);
+// Counts ms of play from now for the silent answer of IsSoundPlaying.
+void CountPlayTime(Uint32 ms);
+// The lock of the channel table against the audio thread (the audio device's lock; it may
+// be taken again by the thread that holds it).
+void LockChannels();
+void UnlockChannels();
