@@ -12,13 +12,14 @@
 #include "gui/stddialogs.h"
 #include "shell/bytecheck.h"
 #include "shell/current_user.h"
+#include "shell/game_start.h"
 #include "shell/lastuser.h"
 #include "shell/menu_figures.h"
 #include "shell/startcheck.h"
 
 namespace {
 
-TGameFactory gameFactory = nullptr;
+TGameFactory gameFactory = CreateGame;
 
 // Characters a name may hold: letters, digits and blanks.
 constexpr Uint32 kNameFilter = ifUpper | ifLower | ifDigits | ifBlank;

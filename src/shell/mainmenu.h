@@ -53,7 +53,7 @@ class TMainMenuContext : public TDidaMenuContext {
     TMainDialog* mainDialog = nullptr;
 };
 
-// The game that a start from the main menu runs. Without one (the game is not part of the
-// program yet) a start saves the last user and the main menu stays.
+// The game that a start from the main menu runs (CreateGame unless a test sets another).
+// Without one a start saves the last user and the main menu stays.
 typedef TContext* (*TGameFactory)();
 void SetGameFactory(TGameFactory factory);

@@ -6,6 +6,7 @@
 #include "data/folders.h"
 #include "data/users.h"
 #include "shell/current_user.h"
+#include "shell/game_start.h"
 #include "shell/project.h"
 
 namespace {
@@ -45,8 +46,6 @@ bool LookUpCommandLineProfile(const char* name) {
 }
 
 TContext* CreateFirstContext(bool profileGiven) {
-    // The game of a user named on the command line joins with the game flow; until then
-    // that user starts, like everyone else, at the title screen.
-    (void)profileGiven;
+    if (profileGiven) return CreateCommandLineGame();
     return new TProjectContext();
 }

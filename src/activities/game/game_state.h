@@ -1,0 +1,17 @@
+// What every activity of a running game shares: the game font and the game log. Valid from the
+// game context's Enter to its Leave.
+#pragma once
+
+class TDataFile;
+class TFont;
+
+// The raster font of the balloons (resource bookmark 5, offset 2).
+extern TFont* theGameFont;
+// The user archive of the game, which writes the game log.
+extern TDataFile* theGameArchive;
+
+// Appends a record to the current user's game log (nothing while logging is off or no game
+// runs). True when it was written.
+bool AppendGameLog(int type, const void* data, int length);
+// Appends a record of one 32-bit number.
+bool AppendGameLogNumber(int type, int number);

@@ -1,0 +1,128 @@
+#include "activities/game/mero_game.h"
+
+#include <cstring>
+
+#include "activities/game/access_link.h"
+#include "activities/game/game_state.h"
+#include "activities/game/greeting.h"
+#include "activities/game/log_format.h"
+#include "audio/mixer.h"
+#include "audio/soundbank.h"
+#include "core/clock.h"
+#include "core/event.h"
+#include "core/fatal.h"
+#include "data/joinfile.h"
+#include "data/packimage.h"
+#include "data/profile.h"
+#include "data/strings.h"
+#include "data/users.h"
+#include "gfx/font.h"
+#include "gfx/screen.h"
+#include "shell/current_user.h"
+
+namespace {
+
+TContextFactory mainMenuFactory = nullptr;
+
+constexpr int kGamePaletteBookmark = 11;
+constexpr int kGameFontBookmark = 5;
+constexpr int kGameFontOffset = 2;
+
+// The archive object of the game; the user's record is brought up to date and the log follows
+// the user, unless the results are not to be kept (or the designer is only being shown).
+void OpenGameArchive() {
+    theGameArchive = new TDataFile(int(kProfileSize));
+    if (theProfile.saveResults && !designerMode) {
+        theGameArchive->loggingOn = true;
+        unsigned char bytes[kProfileSize];
+        ProfileToBytes(theProfile, bytes);
+        if (!theGameArchive->FindProfile(theUserName))
+            theGameArchive->AddUser(theUserName, bytes);
+        else
+            theGameArchive->UpdateProfile(theUserName, bytes);
+        theGameArchive->SelectUser(theUserName);
+        theGameArchive->Save();
+    } else {
+        theGameArchive->loggingOn = false;
+    }
+}
+
+void LogGameStart() {
+    AppendGameLog(kLogDate, DateString(), 11);
+    AppendGameLog(kLogTime, TimeString(), 9);
+    unsigned char bytes[kProfileSize];
+    ProfileToBytes(theProfile, bytes);
+    AppendGameLog(kLogProfile, bytes, int(kProfileSize));
+}
+
+void LoadGameFont() {
+    theGameFont = LoadPackFont(kGameFontBookmark, kGameFontOffset);
+    if (!theGameFont) FatalError(GetText(1, 5), "Game Comic Font");
+}
+
+void ReleaseGameFont() {
+    if (!theGameFont) return;
+    const void* bytes = theGameFont->data;
+    // An activity may have left the game font current: the screen goes back to the default.
+    if (theScreen && theScreen->font == theGameFont) theScreen->SetFont(theDefaultFont);
+    FreeFont(theGameFont);
+    theGameFont = nullptr;
+    if (theResources) theResources->ReleaseData(bytes);
+}
+
+} // namespace
+
+void SetMainMenuFactory(TContextFactory factory) {
+    mainMenuFactory = factory;
+}
+
+TContext* CreateActivity(int schoolClass) {
+    // Each class shows its scene and the character's greeting until its activity is built.
+    if (schoolClass < 1 || schoolClass > 5) return nullptr;
+    return new TGreetingContext(schoolClass);
+}
+
+void TMeroGameContext::Enter() {
+    LoadPalette(kGamePaletteBookmark, 0);
+    if (theProfile.deviceSettings.deviceOn) StartGameAccessDevice(theProfile.deviceSettings);
+    OpenGameArchive();
+    LogGameStart();
+    LoadGameFont();
+    OpenSoundBank();
+    SetSoundProfile(&theProfile);
+    escapeAllowed = theProfile.schoolClass >= 4 ? designerMode : true;
+    leaveAnswer = false;
+    SetChild(CreateActivity(theProfile.schoolClass));
+}
+
+void TMeroGameContext::HandleEvent(TEvent& ev) {
+    TranslateGameEvent(ev);
+    TGameContext::HandleEvent(ev);
+    if (leaveAnswer || ev.command == cmMainMenu) {
+        if (leaveAnswer) AppendGameLog(kLogLeft, nullptr, 0);
+        if (mainMenuFactory) {
+            if (TContext* menu = mainMenuFactory()) {
+                ReplaceWith(menu); // leaves and deletes this
+                return;
+            }
+        }
+        leaveAnswer = false;
+        return;
+    }
+    if ((ev.keyKind & kKeyPressed) && ev.keySym == 112 && (ev.keyMods & (0x40 | 0x80)))
+        PostCommand(cmPrintScreen);
+}
+
+void TMeroGameContext::Idle() {
+    UpdateSounds();
+    TGameContext::Idle();
+}
+
+void TMeroGameContext::Leave() {
+    CloseSoundBank();
+    SetSoundProfile(nullptr);
+    ReleaseGameFont();
+    delete theGameArchive;
+    theGameArchive = nullptr;
+    StopGameAccessDevice();
+}
