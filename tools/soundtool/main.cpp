@@ -3,14 +3,22 @@
 //
 //   soundtool speak --out OUT.wav --text S,I [--text S,I]... SOURCE.txt...
 //       says the texts (S,I) of the string-table sources, joined with a blank, with espeak-ng's
-//       Italian voice; a text's spoken variant ("S,I voice: ...") is said instead when written
+//       Italian voice; a text's spoken variant ("S,I voice: ...") is said instead when written.
+//       A --text of punctuation only ("," or "?") is put right after the text before it, as
+//       the program joins texts ("%s, %s", "%s?").
 //   soundtool effect --out OUT.wav RECIPE.sox
 //       synthesises an effect with sox: every line of the recipe is one layer, the arguments
 //       of "sox -n OUT" (starting with "synth"); the layers are mixed; must last under 1 s
 //
-// Common options: --peak DBFS (default -3), --speed WPM (speech, default 145),
-//                 --voice NAME (speech, default "it"). Helpers are run by argument vector.
+// Every sound is then brought to one loudness: its RMS level is set to --level DBFS (default
+// -21), less where a peak would pass --ceiling DBFS (default -1), so that messages and effects
+// sound equally loud one after the other.
+//
+// Common options: --peak DBFS (default -3, the first normalisation), --speed WPM (speech,
+//                 default 145), --voice NAME (speech, default "it"). Helpers are run by
+//                 argument vector.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,9 +32,20 @@ namespace {
 
 const char* const kFormat[] = {"-r", "22050", "-c", "1", "-b", "16", "-e", "signed-integer"};
 
+// One part of what is said: a text of the sources, or punctuation put after the part before.
+struct SpokenPart {
+    tools::TextKey key;
+    std::string punctuation;
+};
+
+bool IsPunctuation(const std::string& s) {
+    return !s.empty() && s.find_first_not_of(",.;:!?") == std::string::npos;
+}
+
 struct Options {
     std::string mode, out, peak = "-3", speed = "145", voice = "it";
-    std::vector<tools::TextKey> keys;
+    double level = -21.0, ceiling = -1.0;
+    std::vector<SpokenPart> keys;
     std::vector<std::string> inputs;
 };
 
@@ -74,7 +93,12 @@ bool Speak(const Options& o, const std::string& temp) {
             return std::fprintf(stderr, "%s\n", error.c_str()), false;
     if (!sources.Finish(error)) return std::fprintf(stderr, "%s\n", error.c_str()), false;
     std::string said;
-    for (const tools::TextKey& key : o.keys) {
+    for (const SpokenPart& part : o.keys) {
+        if (!part.punctuation.empty()) {
+            said += part.punctuation;
+            continue;
+        }
+        const tools::TextKey& key = part.key;
         const tools::TextEntry* entry = sources.Find(key);
         if (!entry) {
             std::fprintf(stderr, "%s: text %s is written in no source\n", o.out.c_str(),
@@ -163,14 +187,22 @@ int main(int argc, char** argv) {
             o.out = argv[++i];
         else if (a == "--peak" && more)
             o.peak = argv[++i];
+        else if (a == "--level" && more)
+            o.level = std::atof(argv[++i]);
+        else if (a == "--ceiling" && more)
+            o.ceiling = std::atof(argv[++i]);
         else if (a == "--speed" && more)
             o.speed = argv[++i];
         else if (a == "--voice" && more)
             o.voice = argv[++i];
         else if (a == "--text" && more) {
-            tools::TextKey key;
-            if (!tools::ParseKey(argv[++i], key)) return Usage();
-            o.keys.push_back(key);
+            SpokenPart part;
+            const std::string value = argv[++i];
+            if (IsPunctuation(value))
+                part.punctuation = value;
+            else if (!tools::ParseKey(value, part.key))
+                return Usage();
+            o.keys.push_back(part);
         } else if (!a.empty() && a[0] == '-')
             return Usage();
         else
@@ -212,6 +244,13 @@ int main(int argc, char** argv) {
         std::remove(o.out.c_str());
         return 1;
     }
-    std::printf("soundtool: %s %.3f s, peak %d\n", o.out.c_str(), info.Seconds(), info.peak);
+    const double gain = tools::LevelSamples(bytes, info, o.level, o.ceiling);
+    if (!tools::WriteFileAtomic(o.out, bytes) || !tools::ReadWavInfo(bytes, info, error)) {
+        std::fprintf(stderr, "%s: cannot write the levelled sound\n", o.out.c_str());
+        std::remove(o.out.c_str());
+        return 1;
+    }
+    std::printf("soundtool: %s %.3f s, peak %.1f dBFS, RMS %.1f dBFS (gain %+.1f dB)\n",
+                o.out.c_str(), info.Seconds(), tools::Dbfs(info.peak), tools::Dbfs(info.rms), gain);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "wavcheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tools {
@@ -35,10 +37,18 @@ bool ReadWavInfo(const std::string& b, WavInfo& info, std::string& error) {
             haveFormat = true;
         } else if (id == "data") {
             info.dataBytes = size;
+            info.dataOffset = body;
             haveData = true;
-            if (info.bits == 16)
-                for (size_t i = body; i + 1 < body + size; i += 2)
-                    info.peak = std::max(info.peak, std::abs(int(short(U16(b, i)))));
+            if (info.bits == 16) {
+                double sum = 0;
+                size_t n = 0;
+                for (size_t i = body; i + 1 < body + size; i += 2, ++n) {
+                    const int v = short(U16(b, i));
+                    info.peak = std::max(info.peak, std::abs(v));
+                    sum += double(v) * v;
+                }
+                info.rms = n ? std::sqrt(sum / double(n)) : 0.0;
+            }
         }
         at = body + size + (size & 1);
     }
@@ -47,6 +57,25 @@ bool ReadWavInfo(const std::string& b, WavInfo& info, std::string& error) {
         return false;
     }
     return true;
+}
+
+double Dbfs(double amplitude) {
+    return amplitude > 0 ? 20.0 * std::log10(amplitude / 32768.0) : -200.0;
+}
+
+double LevelSamples(std::string& b, const WavInfo& info, double targetDb, double ceilingDb) {
+    if (info.bits != 16 || info.peak == 0 || info.rms <= 0) return 0.0;
+    const double gainDb = std::min(targetDb - Dbfs(info.rms), ceilingDb - Dbfs(info.peak));
+    const double factor = std::pow(10.0, gainDb / 20.0);
+    const size_t end = std::min(b.size(), info.dataOffset + info.dataBytes);
+    for (size_t i = info.dataOffset; i + 1 < end; i += 2) {
+        const int v = short(U16(b, i));
+        const long scaled = std::lround(v * factor);
+        const int clamped = int(std::clamp(scaled, -32768L, 32767L));
+        b[i] = char(clamped & 0xFF);
+        b[i + 1] = char((clamped >> 8) & 0xFF);
+    }
+    return gainDb;
 }
 
 } // namespace tools
