@@ -31,7 +31,7 @@ constexpr int kGameFontOffset = 2;
 // The archive object of the game; the user's record is brought up to date and the log follows
 // the user, unless the results are not to be kept (or the designer is only being shown).
 void OpenGameArchive() {
-    theGameArchive = new TDataFile(int(kProfileSize));
+    theGameArchive = NewGameArchive();
     if (theProfile.saveResults && !designerMode) {
         theGameArchive->loggingOn = true;
         unsigned char bytes[kProfileSize];
