@@ -90,7 +90,9 @@ void TMeroGameContext::Enter() {
     LoadGameFont();
     OpenSoundBank();
     SetSoundProfile(&theProfile);
-    escapeAllowed = theProfile.schoolClass >= 4 ? designerMode : true;
+    // The designer (classes 4 and 5) handles Escape itself, except in its demonstration.
+    const bool designer = theProfile.schoolClass == 4 || theProfile.schoolClass == 5;
+    escapeAllowed = designer ? designerMode : true;
     leaveAnswer = false;
     SetChild(CreateActivity(theProfile.schoolClass));
 }

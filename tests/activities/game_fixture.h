@@ -1,0 +1,114 @@
+// A game run by the real main loop headless, for a user whose archive lives in a folder of
+// the test's own.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/game/game_state.h"
+#include "activities/game/mero_game.h"
+#include "core/clock.h"
+#include "core/event.h"
+#include "data/gamelog.h"
+#include "harness/harness.h"
+#include "shell/current_user.h"
+#include "shell/game_start.h"
+#include "shell/lastuser.h"
+#include "shell/mainmenu.h"
+
+class GameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/mero-game-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        folder = std::string(made) + "/";
+        ResetCurrentUser();
+        SetLastUserFolder(folder.c_str());
+        SetGameDataFolder(folder.c_str());
+        ClearCommands();
+        h = std::make_unique<MeroHarness>();
+        std::snprintf(theUserName, sizeof theUserName, "%s", "Lia");
+        theProfile.schoolClass = 3;
+    }
+    void TearDown() override {
+        h.reset();
+        SetGameDataFolder(nullptr);
+        SetLastUserFolder(nullptr);
+        ResetCurrentUser();
+        designerMode = false;
+        const std::string cmd = "rm -rf '" + folder + "'";
+        if (std::system(cmd.c_str()) != 0) {
+        }
+    }
+
+    void StartGame() {
+        h->SetFirstContext(CreateGame());
+        Frames();
+    }
+    void Frames(int n = 6) { h->RunFrames(n); }
+    void Key(SDLKey sym, Uint16 unicode = 0, int mods = KMOD_NONE) {
+        h->PressKey(sym, mods, unicode);
+        Frames();
+    }
+    // Escape, then the answer to the leave question, which runs modally inside the frame
+    // that opens it: both keys are queued before the frames run.
+    void Leave(bool yes) {
+        h->PressKey(SDLK_ESCAPE, KMOD_NONE, 27);
+        if (yes)
+            h->PressKey(SDLK_s, KMOD_NONE, 's');
+        else
+            h->PressKey(SDLK_n, KMOD_NONE, 'n');
+        Frames();
+    }
+    // Runs action at the start of the frame `frames` frames from now, counting the frames of
+    // modal loops too.
+    void Later(int frames, std::function<void()> action) {
+        scheduled.push_back({frameCount + frames, std::move(action)});
+        h->OnFrame([this] {
+            ++frameCount;
+            for (size_t i = 0; i < scheduled.size();) {
+                if (scheduled[i].first <= frameCount) {
+                    auto act = std::move(scheduled[i].second);
+                    scheduled.erase(scheduled.begin() + long(i));
+                    act();
+                } else {
+                    ++i;
+                }
+            }
+        });
+    }
+
+    TMeroGameContext* Game() { return dynamic_cast<TMeroGameContext*>(h->app()->child); }
+    bool InMainMenu() { return dynamic_cast<TMainMenuContext*>(h->app()->child) != nullptr; }
+
+    // The record types of the game log, in the order they were written.
+    std::vector<uint32_t> LoggedTypes() {
+        std::vector<uint32_t> types;
+        for (const LogEntry& e : LogEntries())
+            types.push_back(e.kind);
+        return types;
+    }
+    std::vector<LogEntry> LogEntries() {
+        std::ifstream in(folder + "DATA/USERS.DAT", std::ios::binary);
+        logBytes.assign(std::istreambuf_iterator<char>(in), {});
+        std::vector<LogEntry> entries;
+        TLogWalker walker(logBytes);
+        LogEntry e;
+        while (walker.Next(&e) == TLogWalker::kEntry)
+            entries.push_back(e);
+        return entries;
+    }
+
+    std::string folder;
+    std::unique_ptr<MeroHarness> h;
+    std::vector<unsigned char> logBytes;
+    int frameCount = 0;
+    std::vector<std::pair<int, std::function<void()>>> scheduled;
+};
