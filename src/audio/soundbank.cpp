@@ -1,4 +1,5 @@
 #include "audio/soundbank.h"
+#include "sounds.h"
 
 #include "audio/mixer.h"
 #include "audio/sound.h"
@@ -34,7 +35,7 @@ void OpenSoundBank() {
     // The effects belong to every activity: a bank that cannot give them stops the start with
     // a clear message instead of a game that is silent for no visible reason.
     for (int i = 0; i < kCheckedEffects; ++i) {
-        TSound probe(theSoundBank, kSoundsEffects, i);
+        TSound probe(theSoundBank, snd::EFFECTS, i);
         if (probe.Failed()) FatalError("Can't load resources:", kSoundBankFile);
     }
 }

@@ -2,21 +2,13 @@
 // pair, which exist while a game runs (between OpenSoundBank and CloseSoundBank).
 #pragma once
 
+#include "data/content_id.h"
+
 class TJoinFile;
 struct ProfileRecord;
 
 // The sound bank; null while no game runs.
 extern TJoinFile* theSoundBank;
-
-// Bookmarks of the sound bank.
-enum {
-    kSoundsWalkBasket = 1, // the walk scene and the basket game
-    kSoundsLesson = 2,     // the lesson's voice list
-    kSoundsSearch = 3,     // the character's comments in the search exercise
-    kSoundsPuzzle = 4,     // the puzzle's praise
-    kSoundsDesigner = 5,   // the designer's texts below 1000 (6: 1000 to 7999, 7: from 8000)
-    kSoundsEffects = 10,   // effects: 0-3 the walk's own, 4 take / confirm, 5 put down / cancel
-};
 
 // Opens wave.bin (in the current folder) and checks the effects every activity plays. A
 // missing, empty or damaged bank, or a damaged effect, is fatal ("Can't load resources:").
@@ -33,6 +25,13 @@ bool MessagesOn();
 void PlayEffect(int bookmark, int offset);
 void PlayMessage(int bookmark, int offset);
 void PlayMessagePair(int bookmark, int offset1, int offset2);
+// The same by the names of sounds.h.
+inline void PlayEffect(PackId id) {
+    PlayEffect(id.bookmark, id.offset);
+}
+inline void PlayMessage(PackId id) {
+    PlayMessage(id.bookmark, id.offset);
+}
 // A message number of the designer: above 255 a pair (low byte first, then the next byte),
 // else one message.
 void PlayPackedMessage(int bookmark, int value);

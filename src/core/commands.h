@@ -31,6 +31,12 @@ enum {
     cmProfiles = 33,
     cmControl = 38,
 
+    // The game flow (the numbers every activity knows): 5 means "ask whether to leave" in the
+    // menus and in a game alike, which are never on screen together.
+    cmLeaveQuestion = 5, // Escape in a game
+    cmPrintScreen = 8,   // Ctrl+P in a game
+    cmPause = 41,        // the Pause key in a game
+
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow
     // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,
     // the activities 500-999 (a hundred each: walk and basket 500, puzzle 600, lesson and

@@ -21,7 +21,7 @@ TContext* CreateGame() {
 
 TContext* CreateCommandLineGame() {
     ClampProfile(&theProfile);
-    if (StartCheckText(theUserName, theProfile) != 0) return new TProjectContext();
+    if (!(StartCheckText(theUserName, theProfile) == TextId{0, 0})) return new TProjectContext();
     designerMode = false;
     return CreateGame();
 }

@@ -1,4 +1,5 @@
 #include "activities/game/game_context.h"
+#include "texts.h"
 
 #include "audio/mixer.h"
 #include "core/app.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kEscapeChar = 27;
 constexpr int kPauseChar = 19;
-constexpr int kKeyP = 112;
-constexpr int kCtrlBits = 0x40 | 0x80; // left or right Ctrl
 
 bool Pressed(const TEvent& ev) {
     return (ev.keyKind & kKeyPressed) != 0;
@@ -51,7 +50,7 @@ void TGameContext::HandleEvent(TEvent& ev) {
 }
 
 void PrintScreen() {
-    if (theScreen) shellkit::PrintBitmap(GetText(0, 8), theScreen->surface, 1);
+    if (theScreen) shellkit::PrintBitmap(GetText(txt::PRINT_TITLE), theScreen->surface, 1);
 }
 
 void RunPause() {
@@ -68,8 +67,8 @@ TPauseDialog::TPauseDialog()
     : TDialog(Scale(520), Scale(420), Scale(640) - 1, Scale(480) - 1,
               doSaveBackground | doNoCloseButton | doSwitchNavigation) {
     const TRect r = RelativeRect(this, Scale(10), Scale(10), -Scale(10), -Scale(10));
-    TView* button = Insert(new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(0, 12), SDLK_PAUSE,
-                                           cmCloseDialog, boCentered));
+    TView* button = Insert(new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::PAUSE_CONTINUE),
+                                           SDLK_PAUSE, cmCloseDialog, boCentered));
     LockDraw();
     SetCurrent(button);
     UnlockDraw();
@@ -107,6 +106,6 @@ void TPauseContext::Enter() {
 
 void TWantExitContext::Enter() {
     TGameModalContext::Enter();
-    OpenDialog(new TQueryDialog(Scale(320), Scale(240), GetText(0, 5), answer,
+    OpenDialog(new TQueryDialog(Scale(320), Scale(240), GetText(txt::LEAVE_QUESTION), answer,
                                 doSaveBackground | doSwitchNavigation));
 }

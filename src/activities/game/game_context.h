@@ -3,18 +3,12 @@
 // the activity gets no event meanwhile and the program clock and the sounds stand still.
 #pragma once
 
+#include "core/commands.h"
 #include "gui/dialog.h"
 #include "gui/menucontext.h"
 
 class TFont;
 struct SDL_Surface;
-
-// Commands of the game flow.
-enum {
-    cmLeaveQuestion = 5, // Escape: ask whether to leave the game
-    cmPrintScreen = 8,   // Ctrl+P
-    cmPause = 41,        // the Pause key
-};
 
 class TGameContext : public TMenuContext {
   public:

@@ -1,4 +1,7 @@
 #include "activities/game/greeting.h"
+#include "resources.h"
+#include "sounds.h"
+#include "texts.h"
 
 #include <SDL.h>
 
@@ -14,26 +17,15 @@
 namespace {
 
 constexpr int kBackgroundColour = 22;
-constexpr int kPictures = 11; // scenes: 11:2 basket game, 11:3 classroom
-constexpr int kCharacter = 9; // 9:0 the standing character
 constexpr int kCharacterX = 20, kCharacterY = 220;
 constexpr int kColourKey = 24;
+// The pictures the activities will draw; the pack may not hold them yet.
+constexpr PackId kStandingCharacter{res::CHARACTER, 0};
+constexpr PackId kGardenScene{res::BACKGROUNDS, 2};
+constexpr PackId kClassroomScene{res::BACKGROUNDS, 3};
 
-// The scene of the class's activity, when the pack has it.
-int SceneOffset(int schoolClass) {
-    switch (schoolClass) {
-    case 1:
-        return 2;
-    case 2:
-        return 3;
-    default:
-        return -1;
-    }
-}
-
-void DrawPicture(int bookmark, int offset, int x, int y, bool keyed) {
-    SDL_Surface* image =
-        keyed ? LoadPackImageKeyed(bookmark, offset, kColourKey) : LoadPackImage(bookmark, offset);
+void DrawPicture(PackId id, int x, int y, bool keyed) {
+    SDL_Surface* image = keyed ? LoadPackImageKeyed(id, kColourKey) : LoadPackImage(id);
     if (!image) return;
     theScreen->PutImage(x, y, image);
     SDL_FreeSurface(image);
@@ -45,13 +37,15 @@ void TGreetingContext::Enter() {
     if (!theScreen) return;
     theScreen->FillRectDirty(0, 0, theScreen->width - 1, theScreen->height - 1,
                              theScreen->MapColor(kBackgroundColour));
-    const int scene = SceneOffset(schoolClass);
-    if (scene >= 0) DrawPicture(kPictures, scene, 0, 0, false);
-    DrawPicture(kCharacter, 0, kCharacterX, kCharacterY, true);
+    // The scene of the class's activity, where the pack has one: the basket game's garden,
+    // the lesson's classroom.
+    if (schoolClass == 1) DrawPicture(kGardenScene, 0, 0, false);
+    if (schoolClass == 2) DrawPicture(kClassroomScene, 0, 0, false);
+    DrawPicture(kStandingCharacter, kCharacterX, kCharacterY, true);
     if (theGameFont) theScreen->SetFont(theGameFont);
     DrawBalloon(kGreetingTip[0], kGreetingTip[1], kGreetingBox[0], kGreetingBox[1], kGreetingBox[2],
-                kGreetingBox[3], GetText(10, 1), 0);
-    PlayMessage(kSoundsWalkBasket, 0);
+                kGreetingBox[3], GetText(txt::WALK_GREETING), 0);
+    PlayMessage(snd::BASKET_VOICES_WALK_HELLO);
 }
 
 void TGreetingContext::HandleEvent(TEvent& ev) {

@@ -1,4 +1,5 @@
 #include "activities/game/log_format.h"
+#include "texts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,23 +14,32 @@
 namespace {
 
 constexpr int kLineBuffer = 1024;
-constexpr int kReportSection = 12;
 
-const char* Report(int index) {
-    return GetText(kReportSection, index);
+// The texts the lines name by a stored number: the search exercises (10, k + 189), the
+// puzzles (11, n), the figures in glossary order (10, 320 + n), any text of the activities
+// (10, n), the class names (4, class + 49).
+constexpr TextId kSearchNames = txt::SEARCH_TRIANGLES + (-1);
+constexpr TextId kPuzzleNames{11, 0};
+constexpr TextId kGlossaryNames{txt::WALK_GREETING.section, 320};
+constexpr TextId kActivityTexts{txt::WALK_GREETING.section, 0};
+constexpr TextId kClassNames = txt::MENU_CLASS_FIRST + (-1);
+
+// The report label k places after "left the game" (section 12, index k).
+const char* Report(int k) {
+    return GetText(txt::REPORT_LEFT + k);
 }
 
-// Text (section, base + number) for a stored number, which may be anything: a sum outside
-// the table's range gives "".
-const char* TextAfter(int section, int base, long long number) {
-    const long long index = base + number;
+// The text `number` places after base, for a stored number, which may be anything: a place
+// outside the table's range gives "".
+const char* TextAfter(TextId base, long long number) {
+    const long long index = base.index + number;
     if (index < 0 || index > 65535) return "";
-    return GetText(section, int(index));
+    return GetText(base + int(number));
 }
 
 // The class name of the main menu without its hotkey marks.
 std::string ClassName(int schoolClass) {
-    std::string name = TextAfter(4, 49, schoolClass);
+    std::string name = TextAfter(kClassNames, schoolClass);
     std::string out;
     for (char c : name)
         if (c != '~') out += c;
@@ -92,7 +102,7 @@ char* FormatLogLine(int kind, const unsigned char* data, int length, int mode) {
         snprintf(line, sizeof line, "      %s\n", Report(14));
         break;
     case 8:
-        snprintf(line, sizeof line, " - %s: %s\n", Report(15), TextAfter(10, 189, number));
+        snprintf(line, sizeof line, " - %s: %s\n", Report(15), TextAfter(kSearchNames, number));
         break;
     case 9:
         snprintf(line, sizeof line, "      %s = %d\n", Report(16), number);
@@ -101,12 +111,13 @@ char* FormatLogLine(int kind, const unsigned char* data, int length, int mode) {
         snprintf(line, sizeof line, "      %s = %d\n", Report(17), number);
         break;
     case 12:
-        snprintf(line, sizeof line, " - %s: %s\n", Report(18), TextAfter(11, 0, number));
+        snprintf(line, sizeof line, " - %s: %s\n", Report(18), TextAfter(kPuzzleNames, number));
         break;
     case 14:
     case 15:
     case 16:
-        snprintf(line, sizeof line, " - %s: %s\n", Report(kind + 5), TextAfter(10, 320, number));
+        snprintf(line, sizeof line, " - %s: %s\n", Report(kind + 5),
+                 TextAfter(kGlossaryNames, number));
         break;
     case 17:
     case 18:
@@ -116,7 +127,8 @@ char* FormatLogLine(int kind, const unsigned char* data, int length, int mode) {
         snprintf(line, sizeof line, "      %s\n", Report(24));
         break;
     case 20:
-        snprintf(line, sizeof line, "      %s: \"%s\"\n", Report(25), TextAfter(10, 0, number));
+        snprintf(line, sizeof line, "      %s: \"%s\"\n", Report(25),
+                 TextAfter(kActivityTexts, number));
         break;
     }
     return strdup(line);

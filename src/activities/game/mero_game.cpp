@@ -1,4 +1,6 @@
 #include "activities/game/mero_game.h"
+#include "resources.h"
+#include "texts.h"
 
 #include <cstring>
 
@@ -8,9 +10,10 @@
 #include "activities/game/log_format.h"
 #include "audio/mixer.h"
 #include "audio/soundbank.h"
+#include "base/fatal.h"
 #include "core/clock.h"
 #include "core/event.h"
-#include "core/fatal.h"
+#include "data/current_user.h"
 #include "data/joinfile.h"
 #include "data/packimage.h"
 #include "data/profile.h"
@@ -18,15 +21,10 @@
 #include "data/users.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
-#include "shell/current_user.h"
 
 namespace {
 
 TContextFactory mainMenuFactory = nullptr;
-
-constexpr int kGamePaletteBookmark = 11;
-constexpr int kGameFontBookmark = 5;
-constexpr int kGameFontOffset = 2;
 
 // The archive object of the game; the user's record is brought up to date and the log follows
 // the user, unless the results are not to be kept (or the designer is only being shown).
@@ -56,8 +54,8 @@ void LogGameStart() {
 }
 
 void LoadGameFont() {
-    theGameFont = LoadPackFont(kGameFontBookmark, kGameFontOffset);
-    if (!theGameFont) FatalError(GetText(1, 5), "Game Comic Font");
+    theGameFont = LoadPackFont(res::FONTS_GAME);
+    if (!theGameFont) FatalError(GetText(txt::FAIL_FONT), "Game Comic Font");
 }
 
 void ReleaseGameFont() {
@@ -83,7 +81,7 @@ TContext* CreateActivity(int schoolClass) {
 }
 
 void TMeroGameContext::Enter() {
-    LoadPalette(kGamePaletteBookmark, 0);
+    LoadPalette(PackId{res::BACKGROUNDS, 0}); // the game palette
     if (theProfile.deviceSettings.deviceOn) StartGameAccessDevice(theProfile.deviceSettings);
     OpenGameArchive();
     LogGameStart();
@@ -111,7 +109,7 @@ void TMeroGameContext::HandleEvent(TEvent& ev) {
         leaveAnswer = false;
         return;
     }
-    if ((ev.keyKind & kKeyPressed) && ev.keySym == 112 && (ev.keyMods & (0x40 | 0x80)))
+    if ((ev.keyKind & kKeyPressed) && ev.keySym == SDLK_p && (ev.keyMods & KMOD_CTRL))
         PostCommand(cmPrintScreen);
 }
 

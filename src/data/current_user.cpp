@@ -1,4 +1,4 @@
-#include "shell/current_user.h"
+#include "data/current_user.h"
 
 #include <cstring>
 
