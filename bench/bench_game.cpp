@@ -1,0 +1,93 @@
+// One frame of the game flow, headless, with the greeting's balloon on the screen: the event
+// pass and the idle pass through the application, the game context and its activity, the
+// sounds moved on, the frame pushed to the display. Measured with and without the main loop's
+// 1 ms sleep; and the balloon drawn again, for an activity that redraws it every frame.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "activities/game/balloon.h"
+#include "activities/game/game_state.h"
+#include "audio/mixer.h"
+#include "core/app.h"
+#include "core/audio_device.h"
+#include "core/display.h"
+#include "core/event.h"
+#include "data/current_user.h"
+#include "data/strings.h"
+#include "gfx/screen.h"
+#include "shell/game_start.h"
+#include "texts.h"
+
+namespace {
+
+// The application in the program folder with a class-3 game running, made once.
+TApp* GameApp(benchmark::State& state) {
+    static TApp* app = nullptr;
+    static TEvent ev;
+    if (app) return app;
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (chdir(MERO_GAME_DIR) != 0) {
+        state.SkipWithError("no program folder");
+        return nullptr;
+    }
+    char folder[] = "/tmp/mero-bench-XXXXXX";
+    if (!mkdtemp(folder)) return nullptr;
+    SetGameDataFolder((std::string(folder) + "/").c_str());
+    InstallAudioDevice(TAudioDevice{OpenAudio, CloseAudio});
+    app = new TApp("MERIDANE", "resource.bin", "meridane.str");
+    std::strcpy(theUserName, "Bench");
+    theProfile.schoolClass = 3;
+    theProfile.saveResults = 0;
+    app->SetChild(CreateGame());
+    BeginRun(app, ev);
+    return app;
+}
+
+} // namespace
+
+static void BM_GameFrameWork(benchmark::State& state) {
+    TApp* app = GameApp(state);
+    if (!app) return;
+    TEvent ev;
+    ClearEvent(ev);
+    for (auto _ : state) {
+        GetEvent(ev);
+        for (TContext* c = app; c; c = c->child)
+            c->HandleEvent(ev);
+        for (TContext* c = app; c; c = c->child)
+            c->Idle();
+        RefreshFrame();
+    }
+}
+BENCHMARK(BM_GameFrameWork)->Unit(benchmark::kMicrosecond);
+
+static void BM_GameFrameWithSleep(benchmark::State& state) {
+    TApp* app = GameApp(state);
+    if (!app) return;
+    TEvent ev;
+    ClearEvent(ev);
+    for (auto _ : state)
+        RunFrame(app, ev);
+}
+BENCHMARK(BM_GameFrameWithSleep)->Unit(benchmark::kMicrosecond);
+
+static void BM_GameFrameRedrawingTheBalloon(benchmark::State& state) {
+    TApp* app = GameApp(state);
+    if (!app) return;
+    TEvent ev;
+    ClearEvent(ev);
+    for (auto _ : state) {
+        GetEvent(ev);
+        for (TContext* c = app; c; c = c->child)
+            c->HandleEvent(ev);
+        for (TContext* c = app; c; c = c->child)
+            c->Idle();
+        DrawBalloon(100, 228, 40, 40, 600, 200, GetText(txt::WALK_AFTER_FALL), 0);
+        RefreshFrame();
+    }
+}
+BENCHMARK(BM_GameFrameRedrawingTheBalloon)->Unit(benchmark::kMicrosecond);
