@@ -86,7 +86,7 @@ static void BM_GameFrameRedrawingTheBalloon(benchmark::State& state) {
             c->HandleEvent(ev);
         for (TContext* c = app; c; c = c->child)
             c->Idle();
-        DrawBalloon(100, 228, 40, 40, 600, 200, GetText(txt::WALK_AFTER_FALL), 0);
+        DrawBalloon(100, 228, 40, 40, 600, 200, GetText(txt::WALK_FALL), 0);
         RefreshFrame();
     }
 }
