@@ -1,6 +1,7 @@
 #include "activities/game/game_context.h"
 #include "texts.h"
 
+#include "activities/game/access_link.h"
 #include "audio/mixer.h"
 #include "core/app.h"
 #include "core/clock.h"
@@ -97,6 +98,11 @@ void TGameModalContext::Leave() {
     ResumeSounds();
     ResumeClock();
     if (PointerHideCount() > 0) PointerSetVisible(false);
+}
+
+void TGameModalContext::HandleEvent(TEvent& ev) {
+    TranslateGameEvent(ev);
+    TMenuContext::HandleEvent(ev);
 }
 
 void TPauseContext::Enter() {

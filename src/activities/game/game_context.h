@@ -49,6 +49,9 @@ class TGameModalContext : public TMenuContext {
     void Enter() override;
     // Puts everything back in reverse order; hides the pointer again when it was hidden.
     void Leave() override;
+    // The game's access device works here too (the modal loop bypasses the game context):
+    // each record is translated before the dialog sees it, so a switch answers the question.
+    void HandleEvent(TEvent& ev) override;
 
     bool pausesMusic;
     TFont* savedFont = nullptr;
