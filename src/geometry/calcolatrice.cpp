@@ -64,9 +64,13 @@ void TCalcolatrice::Draw() {
 
 void TCalcolatrice::HandleEvent(TEvent& ev) {
     if (ev.keyKind != 0) {
-        // The keyboard's comma presses the "," key, whose hotkey is the full stop.
+        // The keyboard's comma presses the "," key, whose hotkey is the full stop; the signs
+        // as the keys show them ('x', ':' and '=') work like '*', '/' and Enter.
         if (ev.keyChar == ',') ev.keyChar = '.';
         if (ev.keySym == ',') ev.keySym = '.';
+        if (ev.keyChar == 'x' || ev.keyChar == 'X') ev.keyChar = '*';
+        if (ev.keyChar == ':') ev.keyChar = '/';
+        if (ev.keyChar == '=') ev.keyChar = 13;
         // Enter is the "=" key, also when another key has the focus: a key pressed by mouse
         // or hotkey keeps the focus, and Enter would press it a second time.
         if (ev.keyChar == 13 && equalsKey_ && current != equalsKey_ && (ev.keyKind & kKeyPressed))
