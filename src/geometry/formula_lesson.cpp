@@ -1,7 +1,9 @@
 #include "geometry/formula_lesson.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "data/strings.h"
 #include "geometry/measure.h"
@@ -10,6 +12,7 @@
 #include "geometry/oggetto.h"
 #include "geometry/round.h"
 #include "gfx/font.h"
+#include "gfx/screen.h"
 
 namespace {
 
@@ -116,7 +119,7 @@ class Pen {
   public:
     Pen(TWriting& w, int x, int y) : w_(w), x_(x), y_(y) {}
     void Put(const std::string& t, bool red = false) {
-        w_.Left(t, x_, y_, red ? kInkRed : kInkBlack);
+        w_.Put(t, x_, y_, red ? kInkRed : kInkBlack, kAlignLeft);
         x_ += Width(t);
     }
     int X() const { return x_; }
@@ -169,7 +172,7 @@ void CardInNumbers(TWriting& w, int type, int x, int y, int hl, int a, int b, in
     const int gap = type == kFigTrapezium ? 30 : 40;
     int row = 0;
     auto line = [&](const std::string& t, int step) {
-        w.Left(t, x, y + gap * row++, step == hl ? kInkRed : kInkBlack);
+        w.Put(t, x, y + gap * row++, step == hl ? kInkRed : kInkBlack, kAlignLeft);
     };
     const std::string area = Word(kWordArea);
     const char* k = ConstantText(type);
@@ -216,6 +219,37 @@ int SegmentLength(const TFormulaFigure& f, TElement* e) {
     return PeekLength(static_cast<TSegmento*>(e), f.decimalMeasures);
 }
 
+// The right edge of the square that ends at or after x on the sheet's grid.
+int SquareEdge(const TFormulaFigure& f, int x) {
+    const int origin = f.area ? f.area->gx0 : 0;
+    int k = (x - origin) / kGridStep;
+    if (origin + k * kGridStep < x) ++k;
+    return origin + k * kGridStep;
+}
+
+// value / 10^scale written with exactly `decimals` digits after the comma (cut or padded),
+// as a product is written at school: as many decimals as its factors have together.
+std::string Fixed(long long value, int scale, int decimals) {
+    const bool negative = value < 0;
+    if (negative) value = -value;
+    long long unit = 1;
+    for (int i = 0; i < scale; ++i)
+        unit *= 10;
+    std::string digits = std::to_string(value % unit);
+    digits.insert(0, size_t(scale) - digits.size(), '0');
+    std::string out = (negative ? "-" : "") + std::to_string(value / unit);
+    if (decimals > 0) {
+        digits.resize(size_t(decimals), '0');
+        out += "," + digits;
+    }
+    return out;
+}
+
+int WholeDigits(const std::string& number) {
+    const size_t comma = number.find(',');
+    return int(comma == std::string::npos ? number.size() : comma);
+}
+
 } // namespace
 
 TWriting FormulaCard(int figureType, int x, int y, int highlight, int a, int b, int c, int mode) {
@@ -235,19 +269,34 @@ void ShowFormulaCard(int figureType, int x, int y, int highlight, int a, int b, 
 TWriting ColumnSum(const TFormulaFigure& figure, int count) {
     TWriting w;
     if (!figure.area) return w;
-    int i = 0, total = 0;
-    for (TElement* e = figure.area->segments.First(); e && (count == 0 || i < count);
-         e = e->next, ++i) {
+    std::vector<std::string> numbers;
+    int total = 0;
+    for (TElement* e = figure.area->segments.First(); e; e = e->next) {
+        if (count != 0 && int(numbers.size()) >= count) break;
         const int length = SegmentLength(figure, e);
         total += length;
-        w.Right(T(length), 550, 130 + 20 * i);
-        if (i > 0) w.Right("+", 570, 110 + 20 * i);
+        numbers.push_back(T(length));
+    }
+    const int k = int(numbers.size());
+    const std::string sum = T(total);
+    // One digit a square, the commas in one column: the units of every number in the square
+    // that ends at the first grid line from x 550; the signs in the square after the tenths.
+    const int units = SquareEdge(figure, 550);
+    int decimals = count == 0 ? DecimalsOf(sum) : 0, widest = count == 0 ? WholeDigits(sum) : 0;
+    for (const std::string& n : numbers) {
+        decimals = std::max(decimals, DecimalsOf(n));
+        widest = std::max(widest, WholeDigits(n));
+    }
+    const int signCentre = units + kGridStep * decimals + kGridStep / 2;
+    for (int i = 0; i < k; ++i) {
+        WriteInSquares(w, numbers[size_t(i)], units, 130 + 20 * i, kInkBlack, kGridStep);
+        if (i > 0) w.Put("+", signCentre, 110 + 20 * i, kInkBlack, kAlignCenter);
     }
     if (count == 0) {
-        const int k = i;
-        w.Right("=", 570, 110 + 20 * k);
-        w.DoubleRule(510, 590, 140 + 20 * k);
-        w.Right(T(total), 550, 150 + 20 * k, kInkRed);
+        w.Put("=", signCentre, 110 + 20 * k, kInkBlack, kAlignCenter);
+        w.DoubleRule(std::min(510, units - kGridStep * std::max(widest, 2)),
+                     std::max(590, signCentre + kGridStep / 2), 140 + 20 * k);
+        WriteInSquares(w, sum, units, 150 + 20 * k, kInkRed, kGridStep);
     }
     return w;
 }
@@ -259,14 +308,28 @@ void ShowColumnSum(const TFormulaFigure& figure, int count) {
 TWriting ColumnProduct(const TFormulaFigure& figure, int x, int y, int a, int n) {
     TWriting w;
     const bool circle = figure.circleExercise;
-    w.Right(T(a), x, y);
-    w.Right("x", x + 20, y);
-    w.Right(circle ? std::string("6,28") : Printf("%d", n), x, y + 20);
-    w.Right("=", x + 20, y + 20);
-    w.DoubleRule(circle ? x - 80 : x - 40, x + 40, y + 50);
-    // The circumference is the radius times 6,28, worked out like the perimeter itself.
-    const std::string product = circle ? H(RoundNearest(a * 3.14 * 20.0)) : T(a * n);
-    w.Right(product, x, y + 60, kInkRed);
+    const std::string factor = T(a);
+    const std::string multiplier = circle ? std::string("6,28") : Printf("%d", n);
+    // The product keeps as many decimals as its two factors have: 4 x 6,28 = 25,12 and
+    // 2,5 x 4 = 10,0. The circle's circumference is the radius times 6,28.
+    const int decimals = DecimalsOf(factor) + DecimalsOf(multiplier);
+    const std::string product = circle ? Fixed(static_cast<long long>(a) * 628, 3, decimals)
+                                       : Fixed(static_cast<long long>(a) * n, 1, decimals);
+    // A multiplication is written with its last digits one under the other, the signs in
+    // the square after them.
+    const int last = SquareEdge(figure, x);
+    auto write = [&](const std::string& number, int row, int colour) {
+        WriteInSquares(w, number, last - kGridStep * DecimalsOf(number), row, colour, kGridStep);
+    };
+    write(factor, y, kInkBlack);
+    w.Put("x", last + kGridStep / 2, y, kInkBlack, kAlignCenter);
+    write(multiplier, y + 20, kInkBlack);
+    w.Put("=", last + kGridStep / 2, y + 20, kInkBlack, kAlignCenter);
+    int squares = 2;
+    for (const std::string* s : {&factor, &multiplier, &product})
+        squares = std::max(squares, WholeDigits(*s) + DecimalsOf(*s));
+    w.DoubleRule(std::min(circle ? x - 80 : x - 40, last - kGridStep * squares), x + 40, y + 50);
+    write(product, y + 60, kInkRed);
     return w;
 }
 

@@ -13,12 +13,15 @@
 TWriting FormulaCard(int figureType, int x, int y, int highlight, int a, int b, int c, int mode);
 void ShowFormulaCard(int figureType, int x, int y, int highlight, int a, int b, int c, int mode);
 
-// The sides as a column addition: every segment when count is 0 (then with the total in red
-// under a double line), else the first count segments.
+// The sides as a column addition on the sheet's squares, one digit a square, the commas in one
+// column and the signs after the numbers ("12 +", "3,5 =", as Italian schools write it): every
+// segment when count is 0 (then with the total in red under a double line), else the first
+// count segments.
 TWriting ColumnSum(const TFormulaFigure& figure, int count);
 void ShowColumnSum(const TFormulaFigure& figure, int count);
 
-// a (tenths) times n as a column multiplication, numbers right-aligned at x, starting at y;
-// the circle exercise multiplies by 6,28 instead of n.
+// a (tenths) times n as a column multiplication from row y, the last digits of the numbers in
+// the square that ends at or after x; the circle exercise multiplies by 6,28 instead of n. The
+// product keeps the decimals of both factors (4 x 6,28 = 25,12).
 TWriting ColumnProduct(const TFormulaFigure& figure, int x, int y, int a, int n);
 void ShowColumnProduct(const TFormulaFigure& figure, int x, int y, int a, int n);

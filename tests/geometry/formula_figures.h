@@ -23,11 +23,12 @@ inline TVertex Tenths(int tx, int ty) {
     return {kOrigin + 2 * tx, kOrigin + 2 * ty};
 }
 
-enum class Shape { Polygon, Circle };
+enum class Shape { Polygon, Circle, Segments };
 
 struct FigureSpec {
     Shape shape = Shape::Polygon;
-    std::vector<TVertex> points; // polygon vertices in order; circle: centre, rim
+    std::vector<TVertex> points; // polygon vertices in order; circle: centre, rim; segments:
+                                 // the two ends of each
     bool diagonals = false;      // rhombus of the area lessons: segments 4 and 5
     int heightApex = -1;         // point index, or −1 for no height
     int heightBase = -1;         // segment index
@@ -35,8 +36,11 @@ struct FigureSpec {
 
 class FormulaSheet {
   public:
-    explicit FormulaSheet(const FigureSpec& spec) {
-        area.PublishGrid(TRect(kOrigin, kOrigin, kOrigin + 500, kOrigin + 300));
+    // The sheet's grid: the test sheet's, or the designer's (95, 85)-(615, 325).
+    explicit FormulaSheet(const FigureSpec& spec,
+                          const TRect& sheet = TRect(kOrigin, kOrigin, kOrigin + 500,
+                                                     kOrigin + 300)) {
+        area.PublishGrid(sheet);
         std::vector<TPunto*> p;
         for (const TVertex& v : spec.points) {
             p.push_back(new TPunto(&area, v.x, v.y));
@@ -47,7 +51,10 @@ class FormulaSheet {
             area.segments.Append(s);
             return s;
         };
-        if (spec.shape == Shape::Circle) {
+        if (spec.shape == Shape::Segments) {
+            for (size_t i = 0; i + 1 < p.size(); i += 2)
+                segment(p[i], p[i + 1]);
+        } else if (spec.shape == Shape::Circle) {
             segment(p[0], p[1]);
             area.circles.Append(new TCirconferenza(&area, p[0], p[1]));
         } else {
@@ -108,4 +115,17 @@ inline FigureSpec Circle(TVertex centre, TVertex rim) {
 // Pentagon (n 5) or hexagon (n 6) on the bottom side from column x1 to x2 on row y.
 inline FigureSpec Regular(int x1, int x2, int y, int n) {
     return Poly(RegularPolygonVertices(x1, x2, y, n, kOrigin, kOrigin));
+}
+
+// Loose segments of the given lengths in tenths, one under the other.
+inline FigureSpec Lengths(std::vector<int> tenths) {
+    FigureSpec s;
+    s.shape = Shape::Segments;
+    int row = 0;
+    for (int t : tenths) {
+        s.points.push_back(Tenths(0, row));
+        s.points.push_back(Tenths(t, row));
+        row += 10;
+    }
+    return s;
 }
