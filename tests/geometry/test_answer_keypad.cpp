@@ -7,6 +7,7 @@
 
 #include "answer_probe.h"
 #include "core/commands.h"
+#include "data/packimage.h"
 #include "gfx/font.h"
 
 namespace {
@@ -268,6 +269,60 @@ TEST_F(AnswerTest, RandomInputLeavesEveryPieceSound) {
         h.RunFrames(4);
     }
     EXPECT_EQ(Top(), probe);
+}
+
+// Pictures for a person to look at: the keypad over the answer field, and the calculator
+// showing 1 : 3 (keypad.bmp and calculator.bmp in the build folder).
+TEST_F(AnswerTest, PicturesOfTheKeypadAndTheCalculator) {
+    Open(true);
+    ClickOn(probe->answer);
+    ASSERT_NE(Keypad(), nullptr);
+    for (const char* k : {"1", "2", ",", "5"})
+        ClickOn(Key(Top(), k));
+    h.MoveMouse(620, 470);
+    h.RunFrames(2);
+    SDL_SaveBMP(theScreen->surface, (std::string(MERO_BINARY_DIR) + "/keypad.bmp").c_str());
+    EXPECT_EQ(Answer(), "12,5");
+    h.PressKey(SDLK_ESCAPE, 0, 27);
+    h.RunFrames(4);
+    h.PressKey(SDLK_F3);
+    h.RunFrames(4);
+    ASSERT_NE(Calculator(), nullptr);
+    Type("1/3=");
+    h.RunFrames(2);
+    SDL_SaveBMP(theScreen->surface, (std::string(MERO_BINARY_DIR) + "/calculator.bmp").c_str());
+    EXPECT_STREQ(Calculator()->calc.entry, "0,333333");
+}
+
+// The designer's pictures in place: the seven tool buttons down the left edge and the
+// calculator button at the top right, as the designer builds them (designer-buttons.bmp), and
+// the pencil, eraser and mover pictures as pointers over the sheet.
+TEST_F(AnswerTest, PicturesOfTheDesignerButtonsInPlace) {
+    Open(false);
+    SDL_Surface* tools[7] = {};
+    ASSERT_TRUE(LoadShapes(tools, 10, 0, 7, 24));
+    const int hotkeys[7] = {'r', 'd', 'g', 'm', 'a', 's', SDLK_F1};
+    for (int i = 0; i < 7; ++i)
+        probe->Insert(new TImageButton(20, 20 + 64 * i, 80, 78 + 64 * i, tools[i], hotkeys[i],
+                                       3400 + i, boNoColorKey | boNoDither));
+    probe->Insert(
+        new TImageButton(520, 20, 570, 70, nullptr, 10, 7, SDLK_F3, cmOpenCalculator, boNoDither));
+    theScreen->FillRect(95, 85, 400, 325, theScreen->MapColor(15));
+    probe->Draw();
+    for (int i = 1; i <= 3; ++i)
+        theScreen->PutImage(120 + 80 * i, 200, tools[i]);
+    SDL_SaveBMP(theScreen->surface,
+                (std::string(MERO_BINARY_DIR) + "/designer-buttons.bmp").c_str());
+    // The calculator picture is keyed by its corner: the button's face shows there.
+    EXPECT_EQ(theScreen->GetPixel(521 + 5, 21 + 5), theScreen->GetPixel(521 + 3, 21 + 3));
+    // Clicking it opens the calculator.
+    h.Click(545, 45);
+    h.RunFrames(4);
+    EXPECT_NE(Calculator(), nullptr);
+    // The pointer pictures work at their top-left pixel: it is drawn.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NE(theScreen->GetPixel(120 + 80 * i, 200), theScreen->MapColor(15)) << i;
+    FreeShapes(tools, 7);
 }
 
 } // namespace
