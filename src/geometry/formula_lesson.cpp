@@ -13,25 +13,12 @@
 #include "geometry/round.h"
 #include "gfx/font.h"
 #include "gfx/screen.h"
+#include "texts.h"
 
 namespace {
 
-// Texts of the lessons: the words of the formulas.
-enum {
-    kWordPerimeter = 350,
-    kWordArea = 400,
-    kWordBase = 410,
-    kWordHeight = 411,
-    kWordSide = 412,
-    kWordMajorDiagonal = 413,
-    kWordMinorDiagonal = 414,
-    kWordMajorBase = 415,
-    kWordMinorBase = 416,
-    kWordRadius = 417,
-    kWordSumOfBases = 418,
-};
-std::string Word(int index) {
-    return GetText(10, index);
+std::string Word(TextId id) {
+    return GetText(id);
 }
 
 std::string Printf(const char* format, ...) {
@@ -84,28 +71,28 @@ double ConstantValue(int type) {
 void Words(int type, std::string& w1, std::string& w2) {
     switch (type) {
     case kAreaSquare:
-        w1 = w2 = Word(kWordSide);
+        w1 = w2 = Word(txt::FACTOR_SIDE);
         break;
     case kFigRhombus:
-        w1 = Word(kWordMajorDiagonal);
-        w2 = Word(kWordMinorDiagonal);
+        w1 = Word(txt::FACTOR_MAJOR_DIAGONAL);
+        w2 = Word(txt::FACTOR_MINOR_DIAGONAL);
         break;
     case kFigTrapezium:
-        w1 = Word(kWordMajorBase);
-        w2 = Word(kWordHeight);
+        w1 = Word(txt::FACTOR_MAJOR_BASE);
+        w2 = Word(txt::FACTOR_HEIGHT);
         break;
     case kFigCircle:
-        w1 = Word(kWordRadius);
+        w1 = Word(txt::FACTOR_RADIUS);
         w2 = ConstantText(type);
         break;
     case kFigPentagon:
     case kFigHexagon:
-        w1 = Word(kWordSide);
+        w1 = Word(txt::FACTOR_SIDE);
         w2 = ConstantText(type);
         break;
     default: // rectangle, triangle, parallelogram
-        w1 = Word(kWordBase);
-        w2 = Word(kWordHeight);
+        w1 = Word(txt::FACTOR_BASE);
+        w2 = Word(txt::FACTOR_HEIGHT);
         break;
     }
 }
@@ -137,7 +124,7 @@ void CardInWords(TWriting& w, int type, int x, int y, int hl) {
     std::string w1, w2;
     Words(type, w1, w2);
     Pen pen(w, x, y);
-    pen.Put(Word(kWordArea) + " " + Word(kWordArea + type), hl == 1);
+    pen.Put(Word(txt::WORD_AREA) + " " + Word(txt::AREA_OF_RECTANGLE + (type - 1)), hl == 1);
     pen.Put(" = ");
     const int parenColumn = pen.X();
     if (type == kFigTrapezium) pen.Put("(");
@@ -145,7 +132,7 @@ void CardInWords(TWriting& w, int type, int x, int y, int hl) {
     pen.Put(w1, hl == 2);
     if (type == kFigTrapezium) {
         pen.Put(" + ");
-        pen.Put(Word(kWordMinorBase), hl == 3);
+        pen.Put(Word(txt::FACTOR_MINOR_BASE), hl == 3);
         pen.Put(")");
         pen.NewRow(parenColumn);
     }
@@ -174,14 +161,14 @@ void CardInNumbers(TWriting& w, int type, int x, int y, int hl, int a, int b, in
     auto line = [&](const std::string& t, int step) {
         w.Put(t, x, y + gap * row++, step == hl ? kInkRed : kInkBlack, kAlignLeft);
     };
-    const std::string area = Word(kWordArea);
+    const std::string area = Word(txt::WORD_AREA);
     const char* k = ConstantText(type);
     line(Printf("%s = %s", w1.c_str(), T(a)), 1);
     if (hl >= 2) {
         if (RoundFigure(type))
             line(Printf("%s = %s x %s x %s", area.c_str(), T(a), T(a), k), 0);
         else if (type == kFigTrapezium)
-            line(Printf("%s = %s", Word(kWordMinorBase).c_str(), T(b)), 2);
+            line(Printf("%s = %s", Word(txt::FACTOR_MINOR_BASE).c_str(), T(b)), 2);
         else if (type != kAreaSquare)
             line(Printf("%s = %s", w2.c_str(), T(b)), 2);
     }
@@ -192,7 +179,7 @@ void CardInNumbers(TWriting& w, int type, int x, int y, int hl, int a, int b, in
         std::string t;
         switch (type) {
         case kFigTrapezium:
-            t = Printf("%s = %s", Word(kWordSumOfBases).c_str(), T(a + b));
+            t = Printf("%s = %s", Word(txt::FACTOR_SUM_OF_BASES).c_str(), T(a + b));
             break;
         case kAreaTriangle:
         case kFigRhombus:

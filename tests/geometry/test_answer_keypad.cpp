@@ -9,6 +9,7 @@
 #include "core/commands.h"
 #include "data/packimage.h"
 #include "gfx/font.h"
+#include "resources.h"
 
 namespace {
 
@@ -300,13 +301,13 @@ TEST_F(AnswerTest, PicturesOfTheKeypadAndTheCalculator) {
 TEST_F(AnswerTest, PicturesOfTheDesignerButtonsInPlace) {
     Open(false);
     SDL_Surface* tools[7] = {};
-    ASSERT_TRUE(LoadShapes(tools, 10, 0, 7, 24));
+    ASSERT_TRUE(LoadShapes(tools, res::TOOLS_RULER.bookmark, res::TOOLS_RULER.offset, 7, 24));
     const int hotkeys[7] = {'r', 'd', 'g', 'm', 'a', 's', SDLK_F1};
     for (int i = 0; i < 7; ++i)
         probe->Insert(new TImageButton(20, 20 + 64 * i, 80, 78 + 64 * i, tools[i], hotkeys[i],
                                        3400 + i, boNoColorKey | boNoDither));
-    probe->Insert(
-        new TImageButton(520, 20, 570, 70, nullptr, 10, 7, SDLK_F3, cmOpenCalculator, boNoDither));
+    probe->Insert(new TImageButton(520, 20, 570, 70, nullptr, res::TOOLS_CALC.bookmark,
+                                   res::TOOLS_CALC.offset, SDLK_F3, cmOpenCalculator, boNoDither));
     theScreen->FillRect(95, 85, 400, 325, theScreen->MapColor(15));
     probe->Draw();
     for (int i = 1; i <= 3; ++i)
