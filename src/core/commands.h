@@ -36,6 +36,24 @@ enum {
     cmLeaveQuestion = 5, // Escape in a game
     cmPrintScreen = 8,   // Ctrl+P in a game
     cmPause = 41,        // the Pause key in a game
+    // Geometry widgets of the designer: the answer field, the on-screen keypad and the
+    // calculator, at the numbers the designer has always used. A command reaches only the
+    // dialog on top of the stack, so a keypad key and the answer field's request for the
+    // keypad share 4000, and the calculator's "C" key the designer's request to open it.
+    cmOpenCalculator = 3100,
+    cmCalcClear = 3100,  // "C"
+    cmCalcDivide = 3104, // 3101-3103, 3105-3107, 3109-3111 and 3114 are the digits
+    cmCalcMultiply = 3108,
+    cmCalcSubtract = 3112,
+    cmCalcComma = 3113,
+    cmCalcEquals = 3115,
+    cmCalcAdd = 3116,
+    cmCalcFirst = 3100,
+    cmCalcLast = 3116,
+    cmOpenKeypad = 4000,  // the answer field asks for the keypad
+    cmKeypadFirst = 4000, // keys in rows: 7 8 9, 4 5 6, 1 2 3, "," 0 C
+    cmKeypadClear = 4011,
+    cmKeypadLast = 4011,
 
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow
     // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,

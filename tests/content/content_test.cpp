@@ -171,6 +171,18 @@ std::string CheckPicture(const std::string& bytes, const std::string& kind) {
             return "emblem " + size + " is larger than 120x120";
         if (bmp.At(0, 0) != kTransparent)
             return "emblem's top-left pixel is not the transparent index 24";
+    } else if (kind == "tool" || kind == "tool-pointer" || kind == "print-tool" ||
+               kind == "button-picture") {
+        const int maxW = kind == "button-picture" ? 45 : 54;
+        const int maxH = kind == "button-picture" || kind == "print-tool" ? 45 : 52;
+        if (bmp.width > maxW || bmp.height > maxH)
+            return kind + " " + size + " is larger than " + std::to_string(maxW) + "x" +
+                   std::to_string(maxH);
+        if (kind == "tool-pointer" && bmp.At(0, 0) == kTransparent)
+            return "tool pointer's working point (top-left pixel) is transparent";
+        if (kind != "tool-pointer" && bmp.At(0, 0) != kTransparent)
+            return kind + "'s top-left pixel is not the transparent index 24";
+        if (!anyTransparent) return kind + " has no transparent pixel (index 24)";
     } else if (kind == "title-picture") {
         if (bmp.width > 560 || bmp.height > 230)
             return "title picture " + size + " is larger than 560x230";
@@ -206,7 +218,8 @@ std::string CheckElement(const std::string& bytes, const std::string& kind) {
         return "";
     }
     if (kind == "icon" || kind == "pointer" || kind == "arrow" || kind == "emblem" ||
-        kind == "title-picture")
+        kind == "title-picture" || kind == "tool" || kind == "tool-pointer" ||
+        kind == "print-tool" || kind == "button-picture")
         return CheckPicture(bytes, kind);
     if (kind.rfind("font-", 0) == 0) {
         RasterFont font;
