@@ -174,6 +174,20 @@ std::string CheckPicture(const std::string& bytes, const std::string& kind) {
     } else if (kind == "title-picture") {
         if (bmp.width > 560 || bmp.height > 230)
             return "title picture " + size + " is larger than 560x230";
+    } else if (kind == "sprite") {
+        if (!anyTransparent) return "keyed picture has no transparent pixel (index 24)";
+    } else if (kind == "hand") {
+        if (bmp.width > 32 || bmp.height > 32) return "hand " + size + " is larger than 32x32";
+        if (bmp.At(0, 0) == kTransparent)
+            return "hand's click point (top-left pixel) is transparent";
+        if (!anyTransparent) return "hand has no transparent pixel (index 24)";
+    } else if (kind == "backdrop") {
+        if (bmp.width != 640 || bmp.height != 480) return "backdrop " + size + " is not 640x480";
+        if (anyTransparent) return "backdrop has transparent pixels (index 24)";
+    } else if (kind == "landscape") {
+        if (bmp.width < 1280 || bmp.height != 480)
+            return "landscape " + size + " is not at least 1280 wide and 480 high";
+        if (anyTransparent) return "landscape has transparent pixels (index 24)";
     }
     return "";
 }
@@ -205,8 +219,10 @@ std::string CheckElement(const std::string& bytes, const std::string& kind) {
                    " bytes is not 1-256 RGB triplets";
         return "";
     }
+    if (kind == "anchor") return ""; // only its place in the series matters
     if (kind == "icon" || kind == "pointer" || kind == "arrow" || kind == "emblem" ||
-        kind == "title-picture")
+        kind == "title-picture" || kind == "sprite" || kind == "hand" || kind == "backdrop" ||
+        kind == "landscape")
         return CheckPicture(bytes, kind);
     if (kind.rfind("font-", 0) == 0) {
         RasterFont font;
