@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -29,6 +30,7 @@ struct Expected {
     std::vector<Element> elements;
     std::vector<std::pair<unsigned, unsigned>> texts; // every listed text
     std::set<uint32_t> balloons;                      // keys of balloon texts
+    std::map<uint32_t, int> balloonWidths;            // width budgets of balloon texts
 };
 
 bool ParseRange(const std::string& word, unsigned& first, unsigned& last) {
@@ -66,9 +68,14 @@ Expected ReadExpected() {
             unsigned section = 0;
             bool ok = bool(words >> section >> range) && ParseRange(range, first, last);
             EXPECT_TRUE(ok) << "expected.txt:" << lineNo << ": malformed";
+            int width = 0;
+            if (what == "balloon" && ok && (words >> width) && width <= 0) {
+                ADD_FAILURE() << "expected.txt:" << lineNo << ": width budget " << width;
+            }
             for (unsigned i = first; ok && i <= last; ++i) {
                 e.texts.push_back({section, i});
                 if (what == "balloon") e.balloons.insert(section << 16 | i);
+                if (width > 0) e.balloonWidths[section << 16 | i] = width;
             }
         } else {
             ADD_FAILURE() << "expected.txt:" << lineNo << ": unknown line kind " << what;
@@ -326,6 +333,23 @@ TEST_F(ContentCheck, BalloonFontDrawsTheBalloonTextsUpperCased) {
             shown += c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? char(c - 32) : c;
         EXPECT_EQ(MissingGlyphs(font, shown), "")
             << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF) << ")";
+    }
+}
+
+TEST_F(ContentCheck, BalloonTextsKeepToTheirWidthBudget) {
+    RasterFont font;
+    ASSERT_TRUE(FontOfKind("font-balloon", font));
+    for (const auto& [key, budget] : expected_->balloonWidths) {
+        const std::string* text = strings_->Find(key >> 16, key & 0xFFFF);
+        if (!text) continue; // reported by EveryExpectedTextIsThere
+        int width = 0;
+        for (char c : *text) {
+            if (c == '~') continue; // colour switch, not drawn
+            unsigned char shown = c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? c - 32 : c;
+            width += font.Width(shown);
+        }
+        EXPECT_LE(width, budget) << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF)
+                                 << ") \"" << *text << "\"";
     }
 }
 
