@@ -3,7 +3,7 @@
 // of every keyed picture); index 24 is magenta in the palette and no opaque pixel uses it.
 //
 //   svg2bmp --size WxH [--key-corner | --icon] [--opaque [RRGGBB]] [--dither LEVEL]
-//           [--cut ID@X,Y] IN.svg OUT.bmp
+//           [--cut ID@X,Y | --defs SHEET.svg] IN.svg OUT.bmp
 //
 //   --key-corner  the picture is keyed by its top-left pixel (buttons, images): that pixel
 //                 must be transparent in the drawing, else the tool fails
@@ -13,6 +13,7 @@
 //   --cut         IN.svg is a sheet: draw only the group ID of its <defs>, at 1:1, with the
 //                 sheet point (X, Y) at the top-left corner (the pictures of the guide are all
 //                 cut from one sheet, so that their pieces line up wherever the code puts them)
+//   --defs        IN.svg may <use> the pieces of SHEET.svg's <defs> (a scene with the guide)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: svg2bmp --size WxH [--key-corner | --icon] [--opaque [RRGGBB]]"
-                         " [--dither LEVEL] [--cut ID@X,Y] IN.svg OUT.bmp\n");
+                         " [--dither LEVEL] [--cut ID@X,Y | --defs SHEET.svg] IN.svg OUT.bmp\n");
     return 2;
 }
 
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     tools::PalettizeOptions options;
     tools::Cut cut;
     bool cutting = false;
-    std::string in, out;
+    std::string in, out, defsFrom;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
         } else if (a == "--cut" && i + 1 < argc) {
             if (!tools::ParseCut(argv[++i], cut)) return Usage();
             cutting = true;
+        } else if (a == "--defs" && i + 1 < argc) {
+            defsFrom = argv[++i];
         } else if (a == "--dither" && i + 1 < argc) {
             options.dithering = float(std::atof(argv[++i]));
         } else if (!a.empty() && a[0] == '-') {
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (in.empty() || out.empty() || width == 0) return Usage();
+    if (in.empty() || out.empty() || width == 0 || (cutting && !defsFrom.empty())) return Usage();
     if (icon && width % 8 != 0) {
         std::fprintf(stderr, "%s: a window icon must be a multiple of 8 pixels wide, not %d\n",
                      in.c_str(), width);
@@ -110,6 +113,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         rendered = tools::RenderSvgText(svg, in + " (" + cut.id + ")", width, height, rgba, error);
+    } else if (!defsFrom.empty()) {
+        if (!tools::ReadFile(in, svg) || !tools::ReadFile(defsFrom, sheet)) {
+            std::fprintf(stderr, "%s: cannot read it or %s\n", in.c_str(), defsFrom.c_str());
+            return 1;
+        }
+        if (!tools::AddSheetDefs(sheet, svg, error)) {
+            std::fprintf(stderr, "%s: %s: %s\n", in.c_str(), defsFrom.c_str(), error.c_str());
+            return 1;
+        }
+        rendered = tools::RenderSvgText(svg, in, width, height, rgba, error);
     } else {
         rendered = tools::RenderSvg(in, width, height, rgba, error);
     }

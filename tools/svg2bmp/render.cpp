@@ -53,24 +53,39 @@ bool ParseCut(const std::string& text, Cut& cut) {
     return cut.id.find_first_of("\"<>& ") == std::string::npos;
 }
 
-bool ComposeCut(const std::string& text, const Cut& cut, int width, int height, std::string& svg,
-                std::string& error) {
-    // Comments may name elements ("<defs>") in passing: they are left out first.
-    std::string sheet;
+namespace {
+
+// The sheet's text without its comments (they may name elements, "<defs>", in passing).
+std::string WithoutComments(const std::string& text) {
+    std::string out;
     for (size_t at = 0; at < text.size();) {
         size_t open = text.find("<!--", at);
-        sheet += text.substr(at, open == std::string::npos ? std::string::npos : open - at);
+        out += text.substr(at, open == std::string::npos ? std::string::npos : open - at);
         if (open == std::string::npos) break;
         size_t close = text.find("-->", open + 4);
         at = close == std::string::npos ? text.size() : close + 3;
     }
+    return out;
+}
+
+// The <defs> element of a sheet, or "" when there is none.
+std::string SheetDefs(const std::string& text) {
+    std::string sheet = WithoutComments(text);
     size_t begin = sheet.find("<defs");
     size_t end = sheet.find("</defs>", begin == std::string::npos ? 0 : begin);
-    if (begin == std::string::npos || end == std::string::npos) {
+    if (begin == std::string::npos || end == std::string::npos) return "";
+    return sheet.substr(begin, end + 7 - begin);
+}
+
+} // namespace
+
+bool ComposeCut(const std::string& text, const Cut& cut, int width, int height, std::string& svg,
+                std::string& error) {
+    std::string defs = SheetDefs(text);
+    if (defs.empty()) {
         error = "the sheet has no <defs> to cut from";
         return false;
     }
-    std::string defs = sheet.substr(begin, end + 7 - begin);
     if (defs.find("id=\"" + cut.id + "\"") == std::string::npos) {
         error = "the sheet's <defs> hold no element with id \"" + cut.id + "\"";
         return false;
@@ -81,6 +96,23 @@ bool ComposeCut(const std::string& text, const Cut& cut, int width, int height, 
           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
           std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"" + box +
           "\">\n" + defs + "\n<use xlink:href=\"#" + cut.id + "\"/>\n</svg>\n";
+    return true;
+}
+
+bool AddSheetDefs(const std::string& sheet, std::string& svg, std::string& error) {
+    std::string defs = SheetDefs(sheet);
+    if (defs.empty()) {
+        error = "the sheet has no <defs> to share";
+        return false;
+    }
+    std::string text = WithoutComments(svg);
+    size_t root = text.find("<svg");
+    size_t open = root == std::string::npos ? root : text.find('>', root);
+    if (open == std::string::npos) {
+        error = "no <svg> root to put the sheet's pieces in";
+        return false;
+    }
+    svg = text.substr(0, open + 1) + "\n" + defs + text.substr(open + 1);
     return true;
 }
 

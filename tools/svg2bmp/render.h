@@ -32,6 +32,11 @@ bool ParseCut(const std::string& text, Cut& cut);
 bool ComposeCut(const std::string& sheet, const Cut& cut, int width, int height, std::string& svg,
                 std::string& error);
 
+// Puts the <defs> of a sheet into a picture's SVG text, right after its root element's
+// opening tag, so that the picture can <use> the sheet's pieces. False with a message when
+// the sheet has no <defs> or the picture no <svg> root.
+bool AddSheetDefs(const std::string& sheet, std::string& svg, std::string& error);
+
 // As RenderSvg, from SVG text held in memory (name is used in messages only).
 bool RenderSvgText(const std::string& text, const std::string& name, int width, int height,
                    RgbaImage& image, std::string& error);
