@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -29,6 +30,7 @@ struct Expected {
     std::vector<Element> elements;
     std::vector<std::pair<unsigned, unsigned>> texts; // every listed text
     std::set<uint32_t> balloons;                      // keys of balloon texts
+    std::map<uint32_t, int> balloonWidths;            // width budgets of balloon texts
 };
 
 bool ParseRange(const std::string& word, unsigned& first, unsigned& last) {
@@ -66,9 +68,14 @@ Expected ReadExpected() {
             unsigned section = 0;
             bool ok = bool(words >> section >> range) && ParseRange(range, first, last);
             EXPECT_TRUE(ok) << "expected.txt:" << lineNo << ": malformed";
+            int width = 0;
+            if (what == "balloon" && ok && (words >> width) && width <= 0) {
+                ADD_FAILURE() << "expected.txt:" << lineNo << ": width budget " << width;
+            }
             for (unsigned i = first; ok && i <= last; ++i) {
                 e.texts.push_back({section, i});
                 if (what == "balloon") e.balloons.insert(section << 16 | i);
+                if (width > 0) e.balloonWidths[section << 16 | i] = width;
             }
         } else {
             ADD_FAILURE() << "expected.txt:" << lineNo << ": unknown line kind " << what;
@@ -186,6 +193,20 @@ std::string CheckPicture(const std::string& bytes, const std::string& kind) {
     } else if (kind == "title-picture") {
         if (bmp.width > 560 || bmp.height > 230)
             return "title picture " + size + " is larger than 560x230";
+    } else if (kind == "sprite") {
+        if (!anyTransparent) return "keyed picture has no transparent pixel (index 24)";
+    } else if (kind == "hand") {
+        if (bmp.width > 32 || bmp.height > 32) return "hand " + size + " is larger than 32x32";
+        if (bmp.At(0, 0) == kTransparent)
+            return "hand's click point (top-left pixel) is transparent";
+        if (!anyTransparent) return "hand has no transparent pixel (index 24)";
+    } else if (kind == "backdrop") {
+        if (bmp.width != 640 || bmp.height != 480) return "backdrop " + size + " is not 640x480";
+        if (anyTransparent) return "backdrop has transparent pixels (index 24)";
+    } else if (kind == "landscape") {
+        if (bmp.width < 1280 || bmp.height != 480)
+            return "landscape " + size + " is not at least 1280 wide and 480 high";
+        if (anyTransparent) return "landscape has transparent pixels (index 24)";
     }
     return "";
 }
@@ -217,9 +238,11 @@ std::string CheckElement(const std::string& bytes, const std::string& kind) {
                    " bytes is not 1-256 RGB triplets";
         return "";
     }
+    if (kind == "anchor") return ""; // only its place in the series matters
     if (kind == "icon" || kind == "pointer" || kind == "arrow" || kind == "emblem" ||
         kind == "title-picture" || kind == "tool" || kind == "tool-pointer" ||
-        kind == "print-tool" || kind == "button-picture")
+        kind == "print-tool" || kind == "button-picture" || kind == "sprite" || kind == "hand" ||
+        kind == "backdrop" || kind == "landscape")
         return CheckPicture(bytes, kind);
     if (kind.rfind("font-", 0) == 0) {
         RasterFont font;
@@ -323,6 +346,23 @@ TEST_F(ContentCheck, BalloonFontDrawsTheBalloonTextsUpperCased) {
             shown += c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? char(c - 32) : c;
         EXPECT_EQ(MissingGlyphs(font, shown), "")
             << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF) << ")";
+    }
+}
+
+TEST_F(ContentCheck, BalloonTextsKeepToTheirWidthBudget) {
+    RasterFont font;
+    ASSERT_TRUE(FontOfKind("font-balloon", font));
+    for (const auto& [key, budget] : expected_->balloonWidths) {
+        const std::string* text = strings_->Find(key >> 16, key & 0xFFFF);
+        if (!text) continue; // reported by EveryExpectedTextIsThere
+        int width = 0;
+        for (char c : *text) {
+            if (c == '~') continue; // colour switch, not drawn
+            unsigned char shown = c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? c - 32 : c;
+            width += font.Width(shown);
+        }
+        EXPECT_LE(width, budget) << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF)
+                                 << ") \"" << *text << "\"";
     }
 }
 

@@ -130,6 +130,13 @@ bool ParseBmp(const std::string& b, Bitmap& bmp, std::string& error) {
     if (bmp.bitsPerPixel != 8 || bmp.compression != 0) return true; // caller judges
     size_t stride = (size_t(bmp.width) + 3) & ~size_t(3);
     if (dataOffset + stride * bmp.height > b.size()) return error = "BMP pixels cut short", false;
+    uint32_t colours = U32(b, 46);
+    if (colours == 0 || colours > 256) colours = 256;
+    for (uint32_t i = 0; i < colours && 14 + infoSize + 4 * i + 3 <= dataOffset; ++i) {
+        size_t at = 14 + infoSize + 4 * i;
+        bmp.palette.push_back(uint32_t(uint8_t(b[at + 2])) << 16 |
+                              uint32_t(uint8_t(b[at + 1])) << 8 | uint8_t(b[at]));
+    }
     bmp.pixels.resize(size_t(bmp.width) * bmp.height);
     for (int y = 0; y < bmp.height; ++y) {
         int stored = h < 0 ? y : bmp.height - 1 - y; // bottom-up unless the height is negative

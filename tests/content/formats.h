@@ -47,8 +47,14 @@ class StringTable {
 struct Bitmap {
     int width = 0, height = 0, bitsPerPixel = 0;
     unsigned compression = 0;
-    std::vector<uint8_t> pixels; // 8-bit only: indices, top row first
+    std::vector<uint8_t> pixels;   // 8-bit only: indices, top row first
+    std::vector<uint32_t> palette; // 8-bit only: 0xRRGGBB per index, as many as stored
     uint8_t At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+    // Colour 0xRRGGBB of a pixel (0 for an index beyond the stored palette).
+    uint32_t Rgb(int x, int y) const {
+        uint8_t i = At(x, y);
+        return i < palette.size() ? palette[i] : 0;
+    }
 };
 bool ParseBmp(const std::string& bytes, Bitmap& bmp, std::string& error);
 

@@ -80,6 +80,46 @@ TEST(Svg2Bmp, RefusesAKeyedPictureWithAnOpaqueCornerAndANarrowIcon) {
               1);
 }
 
+content::Bitmap ReadBmp(const std::string& path) {
+    std::string bytes, error;
+    content::Bitmap bmp;
+    EXPECT_TRUE(content::ReadWholeFile(path, bytes));
+    EXPECT_TRUE(content::ParseBmp(bytes, bmp, error)) << error;
+    return bmp;
+}
+
+TEST(Svg2Bmp, CutDrawsOneGroupOfTheSheetFromItsOrigin) {
+    // The group "two" holds the red dot at (40,30) and a blue one at (50,30); cut from (38,28)
+    // they stand at (2,2) and (12,2) of a 20x10 picture.
+    std::string out = Scratch("cut.bmp");
+    ASSERT_EQ(
+        RunTool({SVG2BMP, "--size", "20x10", "--cut", "two@38,28", Fixture("sheet.svg"), out}), 0);
+    content::Bitmap bmp = ReadBmp(out);
+    ASSERT_EQ(bmp.width, 20);
+    EXPECT_EQ(bmp.At(1, 1), 24);
+    EXPECT_EQ(bmp.Rgb(2, 2), 0xFF0000u);
+    EXPECT_EQ(bmp.Rgb(5, 5), 0xFF0000u);
+    EXPECT_EQ(bmp.At(6, 6), 24);
+    EXPECT_EQ(bmp.Rgb(12, 2), 0x0000FFu);
+    // An unknown group, or a malformed cut, is refused.
+    EXPECT_EQ(RunTool({SVG2BMP, "--size", "20x10", "--cut", "three@0,0", Fixture("sheet.svg"),
+                       Scratch("none.bmp")}),
+              1);
+    EXPECT_EQ(RunTool({SVG2BMP, "--size", "20x10", "--cut", "two", Fixture("sheet.svg"),
+                       Scratch("none.bmp")}),
+              2);
+}
+
+TEST(Svg2Bmp, DefsLetsAPictureUseThePiecesOfASheet) {
+    std::string out = Scratch("scene.bmp");
+    ASSERT_EQ(RunTool({SVG2BMP, "--size", "20x20", "--defs", Fixture("sheet.svg"),
+                       Fixture("scene.svg"), out}),
+              0);
+    content::Bitmap bmp = ReadBmp(out);
+    EXPECT_EQ(bmp.Rgb(2, 2), 0xFF0000u);
+    EXPECT_EQ(bmp.At(7, 7), 24);
+}
+
 content::RasterFont MakeFont(const std::vector<std::string>& options, const char* name) {
     std::vector<std::string> args = {RASTERFONT, "--font", MERO_FACE_SANS};
     args.insert(args.end(), options.begin(), options.end());

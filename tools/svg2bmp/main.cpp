@@ -2,13 +2,18 @@
 // 8-bit paletted BMP. Pixels less than half opaque become palette index 24 (the colour key
 // of every keyed picture); index 24 is magenta in the palette and no opaque pixel uses it.
 //
-//   svg2bmp --size WxH [--key-corner | --icon] [--opaque [RRGGBB]] [--dither LEVEL] IN.svg OUT.bmp
+//   svg2bmp --size WxH [--key-corner | --icon] [--opaque [RRGGBB]] [--dither LEVEL]
+//           [--cut ID@X,Y | --defs SHEET.svg] IN.svg OUT.bmp
 //
 //   --key-corner  the picture is keyed by its top-left pixel (buttons, images): that pixel
 //                 must be transparent in the drawing, else the tool fails
 //   --icon        window icon: as --key-corner, and the width must be a multiple of 8
 //   --opaque      no transparency (backgrounds): the drawing is laid on white or RRGGBB
 //   --dither      dithering level 0-1, used only when the drawing has more than 255 colours
+//   --cut         IN.svg is a sheet: draw only the group ID of its <defs>, at 1:1, with the
+//                 sheet point (X, Y) at the top-left corner (the pictures of the guide are all
+//                 cut from one sheet, so that their pieces line up wherever the code puts them)
+//   --defs        IN.svg may <use> the pieces of SHEET.svg's <defs> (a scene with the guide)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +28,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: svg2bmp --size WxH [--key-corner | --icon] [--opaque [RRGGBB]]"
-                         " [--dither LEVEL] IN.svg OUT.bmp\n");
+                         " [--dither LEVEL] [--cut ID@X,Y | --defs SHEET.svg] IN.svg OUT.bmp\n");
     return 2;
 }
 
@@ -52,7 +57,9 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     bool keyCorner = false, icon = false;
     tools::PalettizeOptions options;
-    std::string in, out;
+    tools::Cut cut;
+    bool cutting = false;
+    std::string in, out, defsFrom;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--size" && i + 1 < argc) {
@@ -64,6 +71,11 @@ int main(int argc, char** argv) {
         } else if (a == "--opaque") {
             options.opaque = true;
             if (i + 1 < argc && ParseColour(argv[i + 1], options.background)) ++i;
+        } else if (a == "--cut" && i + 1 < argc) {
+            if (!tools::ParseCut(argv[++i], cut)) return Usage();
+            cutting = true;
+        } else if (a == "--defs" && i + 1 < argc) {
+            defsFrom = argv[++i];
         } else if (a == "--dither" && i + 1 < argc) {
             options.dithering = float(std::atof(argv[++i]));
         } else if (!a.empty() && a[0] == '-') {
@@ -76,7 +88,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (in.empty() || out.empty() || width == 0) return Usage();
+    if (in.empty() || out.empty() || width == 0 || (cutting && !defsFrom.empty())) return Usage();
     if (icon && width % 8 != 0) {
         std::fprintf(stderr, "%s: a window icon must be a multiple of 8 pixels wide, not %d\n",
                      in.c_str(), width);
@@ -89,7 +101,32 @@ int main(int argc, char** argv) {
 
     std::string error;
     tools::RgbaImage rgba;
-    if (!tools::RenderSvg(in, width, height, rgba, error)) {
+    std::string sheet, svg;
+    bool rendered = false;
+    if (cutting) {
+        if (!tools::ReadFile(in, sheet)) {
+            std::fprintf(stderr, "%s: cannot read\n", in.c_str());
+            return 1;
+        }
+        if (!tools::ComposeCut(sheet, cut, width, height, svg, error)) {
+            std::fprintf(stderr, "%s: %s\n", in.c_str(), error.c_str());
+            return 1;
+        }
+        rendered = tools::RenderSvgText(svg, in + " (" + cut.id + ")", width, height, rgba, error);
+    } else if (!defsFrom.empty()) {
+        if (!tools::ReadFile(in, svg) || !tools::ReadFile(defsFrom, sheet)) {
+            std::fprintf(stderr, "%s: cannot read it or %s\n", in.c_str(), defsFrom.c_str());
+            return 1;
+        }
+        if (!tools::AddSheetDefs(sheet, svg, error)) {
+            std::fprintf(stderr, "%s: %s: %s\n", in.c_str(), defsFrom.c_str(), error.c_str());
+            return 1;
+        }
+        rendered = tools::RenderSvgText(svg, in, width, height, rgba, error);
+    } else {
+        rendered = tools::RenderSvg(in, width, height, rgba, error);
+    }
+    if (!rendered) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
