@@ -55,6 +55,22 @@ void SyncFolder(const std::string& path) {
 
 } // namespace
 
+const char* FileErrorText(FileError error) {
+    switch (error) {
+    case FileError::kNone:
+        return "no error";
+    case FileError::kNotWritable:
+        return "the folder cannot be written";
+    case FileError::kDiskFull:
+        return "the disk is full";
+    case FileError::kInTheWay:
+        return "a folder stands where the file should be";
+    case FileError::kOther:
+        break;
+    }
+    return "the file could not be written";
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* out) {
     out->clear();
     TFileIO& io = FileIO();

@@ -18,6 +18,9 @@ enum class FileError {
     kOther,       // anything else (a faulty medium, ...)
 };
 
+// The reason in a few English words, for the error stream.
+const char* FileErrorText(FileError error);
+
 // Whole contents of a file. False when it cannot be opened or a read fails.
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* out);
 

@@ -444,7 +444,9 @@ TEST_F(CurrentFolderArchive, LookUpTellsADamagedRegistryFromAnUnknownName) {
         char name[21] = "";
         ProfileRecord p;
         EXPECT_EQ(LookUpUserProfile(c.name, name, &p), c.expected) << c.what;
-        if (c.exists) EXPECT_EQ(dir_.Get("USERS.VEL"), c.registry) << c.what;
+        if (c.exists) {
+            EXPECT_EQ(dir_.Get("USERS.VEL"), c.registry) << c.what;
+        }
     }
     // A registry that exists but cannot be read is damaged for the lookup too (root reads
     // anything, so a folder stands in for the file).
