@@ -110,6 +110,8 @@ inline bool FileExists(const std::string& path) {
 
 // A data folder of its own: the archive lives in <temp>/DATA/.
 struct ArchiveFolder {
+    ArchiveFolder() = default;
+    explicit ArchiveFolder(const char* base) : dir(base) {}
     TempDir dir;
     std::string folder() const { return dir.path() + "/"; }
     std::string Path(const char* name) const { return dir.path() + "/DATA/" + name; }
