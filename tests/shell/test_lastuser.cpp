@@ -191,7 +191,9 @@ TEST_F(LastUserTest, ALeftOverTemporaryFileIsUsedOnlyWhenCompleteAndNewer) {
         times[0].tv_nsec = times[1].tv_nsec = 0;
         ASSERT_EQ(utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
         times[0].tv_sec = times[1].tv_sec = 1700000000;
-        if (c.fileExists) ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        if (c.fileExists) {
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
         EXPECT_EQ(RecoverLastUserFile(path.c_str()), c.used) << c.what;
         EXPECT_NE(access(temp.c_str(), F_OK), 0) << c.what << ": the temporary file is left";
         if (c.used) {
