@@ -200,7 +200,10 @@ bool TDataFile::PurgeLog(const char* name) {
     return true;
 }
 
-void TDataFile::Recover() {
+void RecoverArchiveFiles(const std::string& folder) {
+    const std::string logPath = folder + "USERS.DAT";
+    const std::string tempPath = folder + "TEMP.TMP";
+    const std::string newArchivePath = folder + "USERS.NEW";
     platform::TFileIO& io = platform::FileIO();
     // Purges rename TEMP.TMP over USERS.DAT in one step, so beside a USERS.DAT it is an
     // unfinished copy. Without USERS.DAT it may be the only copy of the log (an older
@@ -214,5 +217,9 @@ void TDataFile::Recover() {
             io.Remove(tempPath.c_str());
         }
     }
-    if (platform::PathExists(newArchivePath_.c_str())) io.Remove(newArchivePath_.c_str());
+    if (platform::PathExists(newArchivePath.c_str())) io.Remove(newArchivePath.c_str());
+}
+
+void TDataFile::Recover() {
+    RecoverArchiveFiles(platform::FolderOf(logPath) + "/");
 }

@@ -275,6 +275,5 @@ bool LoadUserProfile(const char* name, char* nameOut, ProfileRecord* profile) {
 }
 
 void RecoverUserArchive() {
-    TDataFile archive(static_cast<int>(kProfileSize));
-    archive.Recover();
+    RecoverArchiveFiles(GetDataFolder() + "DATA/");
 }

@@ -138,5 +138,8 @@ bool LoadUserProfile(const char* name, char* nameOut, void* profileOut, int prof
 TLookup LookUpUserProfile(const char* name, char* nameOut, ProfileRecord* profile);
 bool LoadUserProfile(const char* name, char* nameOut, ProfileRecord* profile);
 
-// At start-up: what an interrupted run left in the archive of the data folder (Recover).
+// What an interrupted run left in the archive folder `folder` (ending in '/'), as
+// TDataFile::Recover does, without reading the registry.
+void RecoverArchiveFiles(const std::string& folder);
+// At start-up: RecoverArchiveFiles on the archive of the data folder.
 void RecoverUserArchive();
