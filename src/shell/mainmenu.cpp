@@ -251,22 +251,22 @@ void TMainMenuContext::Enter() {
 }
 
 void LastUserSaveMessage(platform::FileError error, const char** line1, const char** line2) {
-    *line1 = GetText(4, 23);
-    int reason = 27;
+    *line1 = GetText(txt::LAST_USER_NOT_SAVED);
+    TextId reason = txt::LAST_USER_WRITE_ERROR;
     switch (error) {
     case platform::FileError::kNotWritable:
-        reason = 24;
+        reason = txt::LAST_USER_FOLDER_LOCKED;
         break;
     case platform::FileError::kDiskFull:
-        reason = 25;
+        reason = txt::LAST_USER_DISK_FULL;
         break;
     case platform::FileError::kInTheWay:
-        reason = 26;
+        reason = txt::LAST_USER_FOLDER_IN_THE_WAY;
         break;
     default:
         break;
     }
-    *line2 = GetText(4, reason);
+    *line2 = GetText(reason);
 }
 
 void TMainMenuContext::HandleEvent(TEvent& ev) {

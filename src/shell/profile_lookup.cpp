@@ -1,4 +1,5 @@
 #include "shell/profile_lookup.h"
+#include "texts.h"
 
 #include <cstdio>
 #include <string>
@@ -73,7 +74,8 @@ TContext* CreateFirstContext(bool profileGiven) {
     RecoverLastUser();
     if (archiveDamagedAtLookup) {
         archiveDamagedAtLookup = false;
-        return new TProjectContext(GetText(0, 13), GetText(0, 14));
+        return new TProjectContext(GetText(txt::ARCHIVE_DAMAGED),
+                                   GetText(txt::ARCHIVE_DAMAGED_KEPT));
     }
     // The game of a user named on the command line joins with the game flow; until then
     // that user starts, like everyone else, at the title screen.

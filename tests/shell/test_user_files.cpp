@@ -3,18 +3,19 @@
 // refused; a damaged archive named on the command line opens the title screen with a
 // message; a last-user save cut short is recovered at the next start.
 #include "shell_fixture.h"
+#include "texts.h"
 
 #include <cerrno>
 #include <random>
 #include <sys/stat.h>
 
-#include "core/profile_lookup.h"
 #include "data/folders.h"
 #include "data/le.h"
 #include "gui/statictext.h"
 #include "gui/stddialogs.h"
 #include "platform/fileio.h"
 #include "platform/files.h"
+#include "shell/profile_lookup.h"
 #include "shell/project.h"
 
 namespace {
@@ -75,16 +76,18 @@ class UserFilesTest : public ShellTest {
 TEST_F(UserFilesTest, AFailedLastUserSaveIsShownBeforeTheGameStarts) {
     struct Case {
         const char* what;
-        int reasonText;
+        TextId reason;
         std::function<void()> breakIt; // makes the save fail
         int error;                     // for a failing write, else 0
     };
     const std::string missing = folder.path + "gone/";
     const Case cases[] = {
-        {"folder missing", 24, [&] { SetLastUserFolder(missing.c_str()); }, 0},
-        {"a folder in the file's place", 26, [&] { mkdir(LastUserFile().c_str(), 0755); }, 0},
-        {"disk full", 25, [] {}, ENOSPC},
-        {"faulty medium", 27, [] {}, EIO},
+        {"folder missing", txt::LAST_USER_FOLDER_LOCKED,
+         [&] { SetLastUserFolder(missing.c_str()); }, 0},
+        {"a folder in the file's place", txt::LAST_USER_FOLDER_IN_THE_WAY,
+         [&] { mkdir(LastUserFile().c_str(), 0755); }, 0},
+        {"disk full", txt::LAST_USER_DISK_FULL, [] {}, ENOSPC},
+        {"faulty medium", txt::LAST_USER_WRITE_ERROR, [] {}, EIO},
     };
     for (const Case& c : cases) {
         for (bool designer : {false, true}) {
@@ -112,8 +115,8 @@ TEST_F(UserFilesTest, AFailedLastUserSaveIsShownBeforeTheGameStarts) {
             EXPECT_EQ(GameProbe::entered, 0);
             const std::vector<std::string> lines = Lines(Message());
             ASSERT_EQ(lines.size(), 2u);
-            EXPECT_EQ(lines[0], GetText(4, 23));
-            EXPECT_EQ(lines[1], GetText(4, c.reasonText));
+            EXPECT_EQ(lines[0], GetText(txt::LAST_USER_NOT_SAVED));
+            EXPECT_EQ(lines[1], GetText(c.reason));
             EXPECT_NE(err.find("could not be kept"), std::string::npos) << err;
             Key(SDLK_RETURN, 13); // OK
             EXPECT_EQ(GameProbe::entered, 1);
@@ -159,7 +162,7 @@ TEST_F(UserFilesTest, ALevelWithoutFiguresIsKeptAndRefused) {
     ASSERT_NE(Message(), nullptr);
     const std::vector<std::string> lines = Lines(Message());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], GetText(4, 84));
+    EXPECT_EQ(lines[1], GetText(txt::MENU_FIGURE_MISSING));
     EXPECT_EQ(GameProbe::entered, 0);
 }
 
@@ -219,8 +222,8 @@ TEST_F(UserFilesTest, ADamagedArchiveAtTheCommandLineOpensTheTitleWithAMessage) 
     ASSERT_NE(m, nullptr);
     const std::vector<std::string> lines = Lines(m);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], GetText(0, 13));
-    EXPECT_EQ(lines[1], GetText(0, 14));
+    EXPECT_EQ(lines[0], GetText(txt::ARCHIVE_DAMAGED));
+    EXPECT_EQ(lines[1], GetText(txt::ARCHIVE_DAMAGED_KEPT));
     Key(SDLK_RETURN, 13); // OK, then the title's own start
     EXPECT_NE(dynamic_cast<TProjectDialog*>(title->topDialog), nullptr);
     Key(SDLK_RETURN, 13);
