@@ -72,6 +72,11 @@ void Clear(const ArchiveFolder& a) {
         unlink(a.Path(side.c_str()).c_str());
 }
 
+// What the cases came to, for the summary line.
+struct Tally {
+    int registryAside = 0, logAside = 0, entriesUnreadable = 0, usersNotDeleted = 0;
+} tally;
+
 // Runs the whole sequence on one damaged archive; failures name the case.
 void RunCase(const ArchiveFolder& a, const Bytes& registry, const Bytes& log,
              const std::string& what) {
@@ -134,6 +139,10 @@ void RunCase(const ArchiveFolder& a, const Bytes& registry, const Bytes& log,
     for (const std::string& side : a.SideFiles("USERS"))
         if (side.size() > 4 && side.substr(side.size() - 4) == ".DAT")
             sides.push_back(a.Get(side.c_str()));
+    tally.registryAside += a.SideFiles("USERS").size() > sides.size();
+    tally.logAside += !sides.empty();
+    tally.entriesUnreadable += entriesBefore.size() < 5;
+    tally.usersNotDeleted += !deleted;
     for (const Entry& e : entriesBefore) {
         if (deleted && e.user == bruno) {
             // The deleted user's entries are gone from what can be read.
@@ -187,6 +196,7 @@ TEST(ArchiveDamage, OneDamagedByteAnywhereLosesNothingThatCouldBeRead) {
     const Bytes registry = TwoUserRegistry();
     const Bytes log = Log();
     RunCase(a, registry, log, "undamaged");
+    tally = Tally();
     int cases = 0;
     for (unsigned char flip : {0xFF, 0x01}) {
         for (size_t i = 0; i < registry.size(); ++i, ++cases) {
@@ -205,6 +215,9 @@ TEST(ArchiveDamage, OneDamagedByteAnywhereLosesNothingThatCouldBeRead) {
         }
     }
     RecordProperty("damaged_cases", cases);
-    printf("%d damaged archives (%zu registry and %zu log positions, two damages each)\n", cases,
-           registry.size(), log.size());
+    printf("%d damaged archives (%zu registry and %zu log positions, two damages each): registry "
+           "copied aside %d times, log bytes set aside %d times, log entries unreadable from the "
+           "start %d times, Bruno not found to delete %d times\n",
+           cases, registry.size(), log.size(), tally.registryAside, tally.logAside,
+           tally.entriesUnreadable, tally.usersNotDeleted);
 }
