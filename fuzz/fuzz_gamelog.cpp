@@ -1,8 +1,9 @@
 // Game log: the input is a whole USERS.DAT beside a registry of two users, "A" (1) and
-// "B" (2). Opening the archive repairs a cut-off last entry; then every entry is walked and
-// its payload checked, both users' reports are written, and each user is purged in turn. A
-// purge that succeeds must keep every entry of the other user in order and drop all of the
-// purged one's; a purge that fails must leave the file byte for byte as it was.
+// "B" (2). Opening the archive changes nothing; every entry is walked and its payload
+// checked, both users' reports are written, and each user is purged in turn. A purge that
+// succeeds must keep every readable entry of the other user in order and drop all of the
+// purged one's, with the bytes the reader stopped at kept in a side file; a purge that fails
+// must leave the file byte for byte as it was. Finally an append lands where it can be read.
 #include "data/gamelog.h"
 #include "data/profile.h"
 #include "data/users.h"
@@ -10,10 +11,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+std::string FolderOfLog(const std::string& logPath) {
+    return logPath.substr(0, logPath.rfind('/') + 1);
+}
 
 struct Entry {
     uint32_t user, kind;
@@ -22,6 +28,18 @@ struct Entry {
         return user == o.user && kind == o.kind && payload == o.payload;
     }
 };
+
+// The side files beside the log: their contents, and they are removed.
+std::vector<std::vector<unsigned char>> TakeSideFiles(const std::string& folder) {
+    std::vector<std::vector<unsigned char>> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("USERS-", 0) != 0) continue;
+        out.emplace_back();
+        FUZZ_CHECK(fuzzutil::ReadFile(entry.path().string(), &out.back()));
+        std::filesystem::remove(entry.path());
+    }
+    return out;
+}
 
 // The entries of a log; *clean tells whether the walk reached the end without damage.
 std::vector<Entry> Entries(const std::vector<unsigned char>& bytes, bool* clean) {
@@ -62,6 +80,7 @@ void CheckPurge(TDataFile& file, const char* name, uint32_t number) {
     bool existed = fuzzutil::ReadFile(file.logPath, &before);
     bool cleanBefore;
     std::vector<Entry> entries = Entries(before, &cleanBefore);
+    (void)cleanBefore;
 
     bool ok = file.PurgeLog(name);
 
@@ -80,15 +99,28 @@ void CheckPurge(TDataFile& file, const char* name, uint32_t number) {
         FUZZ_CHECK(after.empty());
         return;
     }
-    // Success on a non-empty log means it was a whole, readable log.
-    FUZZ_CHECK(cleanBefore);
     std::vector<Entry> kept;
     for (const Entry& e : entries)
         if (e.user != number) kept.push_back(e);
+    const std::string folder = FolderOfLog(file.logPath);
+    std::vector<std::vector<unsigned char>> sides = TakeSideFiles(folder);
+    if (kept.size() == entries.size()) {
+        // Nothing to drop: nothing written.
+        FUZZ_CHECK(after == before && sides.empty());
+        return;
+    }
     bool cleanAfter;
     FUZZ_CHECK(Entries(after, &cleanAfter) == kept);
     FUZZ_CHECK(cleanAfter);
-    if (kept.size() == entries.size()) FUZZ_CHECK(after == before);
+    // What the reader stopped at is kept aside, whole.
+    bool whole;
+    const size_t end = ReadableLogEnd(before, &whole);
+    if (whole) {
+        FUZZ_CHECK(sides.empty());
+    } else {
+        FUZZ_CHECK(sides.size() == 1 &&
+                   sides[0] == std::vector<unsigned char>(before.begin() + end, before.end()));
+    }
 }
 
 } // namespace
@@ -115,8 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::vector<unsigned char> log;
     FUZZ_CHECK(fuzzutil::ReadFile(file.logPath, &log));
-    // Opening keeps the file or cuts a broken last entry; it never adds or reorders bytes.
-    FUZZ_CHECK(log.size() <= size && (log.empty() || memcmp(log.data(), data, log.size()) == 0));
+    // Opening only reads.
+    FUZZ_CHECK(log == std::vector<unsigned char>(data, data + size));
     bool clean;
     std::vector<Entry> entries = Entries(log, &clean);
     for (const Entry& e : entries)
@@ -131,5 +163,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CheckPurge(file, "A", 1);
     CheckPurge(file, "B", 2);
+
+    // An append lands where the reader finds it, whatever the log held.
+    std::vector<unsigned char> before;
+    fuzzutil::ReadFile(file.logPath, &before);
+    file.SelectUser("A");
+    FUZZ_CHECK(file.AppendLogRecord(7, nullptr, 0));
+    std::vector<unsigned char> after;
+    FUZZ_CHECK(fuzzutil::ReadFile(file.logPath, &after));
+    bool cleanAfter;
+    std::vector<Entry> last = Entries(after, &cleanAfter);
+    FUZZ_CHECK(cleanAfter && !last.empty() && last.back() == (Entry{1, 7, {}}));
+    TakeSideFiles(data_folder);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "fuzz_common.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzzutil::WriteFile(vel, data, size)) return 0;
 
     TDataFile file(static_cast<int>(kProfileSize), folder);
-    FUZZ_CHECK(file.storedCount >= static_cast<uint32_t>(file.count) || file.count == 0);
+    // Only complete records load; a registry read otherwise than whole says so.
+    const size_t recordSize = kUserRecordHead + kProfileSize;
+    FUZZ_CHECK(static_cast<size_t>(file.count) <= (size >= 8 ? (size - 8) / recordSize : 0));
+    FUZZ_CHECK(file.Damaged() || file.storedCount == static_cast<uint32_t>(file.count));
+    const bool damaged = file.Damaged();
     std::vector<User> users = Users(file);
     for (const User& u : users) {
         FUZZ_CHECK(u.name.size() <= static_cast<size_t>(kUserNameMax));
@@ -69,6 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     if (!users.empty() && file.Save()) {
+        // A damaged registry was first kept whole in a side file beside it.
+        int sides = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "DATA")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("USERS-", 0) != 0) continue;
+            std::vector<unsigned char> kept;
+            FUZZ_CHECK(fuzzutil::ReadFile(entry.path().string(), &kept));
+            FUZZ_CHECK(kept == std::vector<unsigned char>(data, data + size));
+            std::filesystem::remove(entry.path());
+            ++sides;
+        }
+        FUZZ_CHECK(sides == (damaged ? 1 : 0));
         TDataFile back(static_cast<int>(kProfileSize), folder);
         std::vector<User> again = Users(back);
         FUZZ_CHECK(again.size() == users.size());

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 
-#include "data/archive_io.h"
 #include "data/le.h"
 #include "data/users.h"
+#include "platform/fileio.h"
 #include "platform/files.h"
+#include "platform/replacefile.h"
 
 const unsigned char kLogMagic[4] = {'D', 'A', 'T', 0x1A};
 
@@ -79,6 +79,63 @@ TLogWalker::Step TLogWalker::Next(LogEntry* entry) {
     return kEntry;
 }
 
+size_t ReadableLogEnd(const std::vector<unsigned char>& bytes, bool* whole) {
+    TLogWalker walk(bytes);
+    if (!walk.HasMagic()) {
+        *whole = bytes.empty();
+        return 0;
+    }
+    LogEntry e;
+    TLogWalker::Step step;
+    while ((step = walk.Next(&e)) == TLogWalker::kEntry) {
+    }
+    *whole = step == TLogWalker::kEnd;
+    return *whole ? bytes.size() : walk.Position();
+}
+
+bool IsCutMagic(const std::vector<unsigned char>& bytes) {
+    return !bytes.empty() && bytes.size() < 4 && memcmp(bytes.data(), kLogMagic, bytes.size()) == 0;
+}
+
+// Keeps the bytes of the log behind `end` in a dated side file, for whoever wants to look at
+// them later. A first append cut short inside the magic left no data: nothing to keep.
+static bool SetAsideFrom(const std::string& logPath, const std::vector<unsigned char>& bytes,
+                         size_t end, const char* why) {
+    if (end >= bytes.size() || IsCutMagic(bytes)) return true;
+    const size_t n = bytes.size() - end;
+    std::string side = platform::CopyAside(logPath, bytes.data() + end, n);
+    if (side.empty()) {
+        fprintf(stderr,
+                "Warning: %s holds %zu bytes that cannot be read, and they could not be copied "
+                "aside; the log is left as it is\n",
+                logPath.c_str(), n);
+        return false;
+    }
+    fprintf(stderr,
+            "Warning: %s holds %zu bytes that cannot be read (damage or an interrupted write); "
+            "they were copied to %s before %s\n",
+            logPath.c_str(), n, side.c_str(), why);
+    return true;
+}
+
+bool TDataFile::MakeLogAppendable() {
+    const long size = platform::FileSize(logPath);
+    if (size < 0) return !platform::PathExists(logPath.c_str());
+    if (size == verifiedLogSize_) return true;
+    std::vector<unsigned char> bytes;
+    if (!platform::ReadWholeFile(logPath, &bytes)) return false;
+    bool whole = false;
+    const size_t end = ReadableLogEnd(bytes, &whole);
+    if (!whole) {
+        // Entries appended behind bytes the reader stops at could never be read: the bytes
+        // go to a side file and the log is cut where its readable part ends.
+        if (!SetAsideFrom(logPath, bytes, end, "the log was cut there")) return false;
+        if (!platform::CutFile(logPath, static_cast<long>(end))) return false;
+    }
+    verifiedLogSize_ = static_cast<long>(end);
+    return true;
+}
+
 bool TDataFile::AppendLogRecord(int kind, const void* data, int length) {
     if (!loggingOn || currentUser == 0 || length < 0) return false;
     for (uint32_t n : unsaved_)
@@ -89,91 +146,80 @@ bool TDataFile::AppendLogRecord(int kind, const void* data, int length) {
         fprintf(stderr, "Warning: log record %d of %d bytes not written\n", kind, length);
         return false;
     }
-    TArchiveIO& io = ArchiveIO();
-    int fd = io.Open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
-    if (fd < 0) return false;
-    long before = io.Size(fd);
-    if (before < 0) {
-        io.Close(fd);
-        return false;
-    }
+    Recover();
+    if (!MakeLogAppendable()) return false;
     std::vector<unsigned char> out;
-    if (before == 0) out.assign(kLogMagic, kLogMagic + 4);
+    if (platform::FileSize(logPath) <= 0) out.assign(kLogMagic, kLogMagic + 4);
     unsigned char head[kLogHeaderSize];
     WriteU32LE(head, currentUser);
     WriteU32LE(head + 4, static_cast<uint32_t>(kind));
     WriteU32LE(head + 8, static_cast<uint32_t>(length));
     out.insert(out.end(), head, head + kLogHeaderSize);
     if (length > 0) out.insert(out.end(), bytes, bytes + length);
-    bool ok = archive::WriteAll(fd, out.data(), out.size());
-    // A half-written entry would make every later entry unreadable: take it back.
-    if (!ok) io.Truncate(fd, before);
-    ok = io.Close(fd) && ok;
-    return ok;
+    long before = -1;
+    if (!platform::AppendToFile(logPath, out.data(), out.size(), &before)) {
+        verifiedLogSize_ = -1;
+        return false;
+    }
+    verifiedLogSize_ = before + static_cast<long>(out.size());
+    return true;
 }
 
 bool TDataFile::PurgeLog(const char* name) {
     TElement* user = Find(name);
     if (!user) return false;
     uint32_t number = NumberOf(user);
+    Recover();
     std::vector<unsigned char> bytes;
-    if (!archive::ReadWholeFile(logPath, &bytes))
+    if (!platform::ReadWholeFile(logPath, &bytes))
         // No log at all holds no entries of the user.
         return !platform::PathExists(logPath.c_str());
-    if (bytes.empty()) return true;
-    TLogWalker walk(bytes);
-    if (!walk.HasMagic()) return false;
+    bool whole = false;
+    const size_t end = ReadableLogEnd(bytes, &whole);
+    // The readable entries are sorted by user; bytes the reader stops at belong to nobody
+    // anyone can see, and are never appended to (MakeLogAppendable).
     std::vector<unsigned char> kept(kLogMagic, kLogMagic + 4);
     bool dropped = false;
-    LogEntry e;
-    TLogWalker::Step step;
-    while ((step = walk.Next(&e)) == TLogWalker::kEntry) {
-        if (e.user == number) {
-            dropped = true;
-            continue;
+    if (end > 0) {
+        TLogWalker walk(bytes);
+        LogEntry e;
+        while (walk.Next(&e) == TLogWalker::kEntry && e.offset < end) {
+            if (e.user == number) {
+                dropped = true;
+                continue;
+            }
+            kept.insert(kept.end(), bytes.begin() + e.offset, bytes.begin() + e.offset + e.size);
         }
-        kept.insert(kept.end(), bytes.begin() + e.offset, bytes.begin() + e.offset + e.size);
     }
-    // Bytes that are not whole entries cannot be sorted by user: keep the file as it is.
-    if (step != TLogWalker::kEnd) return false;
     if (!dropped) return true;
-    return archive::ReplaceFile(logPath, tempPath, kept);
+    if (!whole && !SetAsideFrom(logPath, bytes, end, "the user's entries were removed"))
+        return false;
+    verifiedLogSize_ = -1;
+    if (!platform::ReplaceFile(logPath, tempPath, kept)) return false;
+    verifiedLogSize_ = static_cast<long>(kept.size());
+    return true;
 }
 
-void TDataFile::RecoverLog() {
-    TArchiveIO& io = ArchiveIO();
+void RecoverArchiveFiles(const std::string& folder) {
+    const std::string logPath = folder + "USERS.DAT";
+    const std::string tempPath = folder + "TEMP.TMP";
+    const std::string newArchivePath = folder + "USERS.NEW";
+    platform::TFileIO& io = platform::FileIO();
     // Purges rename TEMP.TMP over USERS.DAT in one step, so beside a USERS.DAT it is an
-    // unfinished copy. Without USERS.DAT it may be the only copy of the log: keep it as the log.
+    // unfinished copy. Without USERS.DAT it may be the only copy of the log (an older
+    // program deleted the log before renaming): it becomes the log.
     if (platform::PathExists(tempPath.c_str())) {
         if (!platform::PathExists(logPath.c_str())) {
             std::vector<unsigned char> temp;
-            if (archive::ReadWholeFile(tempPath, &temp) && TLogWalker(temp).HasMagic())
+            if (platform::ReadWholeFile(tempPath, &temp) && TLogWalker(temp).HasMagic())
                 io.Rename(tempPath.c_str(), logPath.c_str());
         } else {
             io.Remove(tempPath.c_str());
         }
     }
-    io.Remove(newArchivePath_.c_str());
+    if (platform::PathExists(newArchivePath.c_str())) io.Remove(newArchivePath.c_str());
+}
 
-    // An append cut short by a crash leaves an incomplete last entry, after which nothing
-    // appended could be read: cut it off.
-    std::vector<unsigned char> bytes;
-    if (!archive::ReadWholeFile(logPath, &bytes) || bytes.empty()) return;
-    size_t keep = bytes.size();
-    if (bytes.size() < 4) {
-        if (memcmp(bytes.data(), kLogMagic, bytes.size()) == 0) keep = 0;
-    } else {
-        TLogWalker walk(bytes);
-        if (!walk.HasMagic()) return;
-        LogEntry e;
-        TLogWalker::Step step;
-        while ((step = walk.Next(&e)) == TLogWalker::kEntry) {
-        }
-        if (step == TLogWalker::kTruncated) keep = walk.Position();
-    }
-    if (keep == bytes.size()) return;
-    int fd = io.Open(logPath.c_str(), O_WRONLY, 0);
-    if (fd < 0) return;
-    if (io.Truncate(fd, static_cast<long>(keep))) io.Sync(fd);
-    io.Close(fd);
+void TDataFile::Recover() {
+    RecoverArchiveFiles(platform::FolderOf(logPath) + "/");
 }

@@ -28,6 +28,14 @@ struct LogEntry {
     const unsigned char* data = nullptr; // inside the walked bytes
 };
 
+// Where the readable part of a whole log ends: after the magic and every complete entry
+// before the first damaged or cut-short one; 0 when the bytes do not start with the magic.
+// *whole says whether that is the end of the bytes.
+size_t ReadableLogEnd(const std::vector<unsigned char>& bytes, bool* whole);
+
+// Whether bytes are the start of the magic, as a first append cut short leaves them.
+bool IsCutMagic(const std::vector<unsigned char>& bytes);
+
 // Walks the entries of a whole log file held in memory.
 class TLogWalker {
   public:

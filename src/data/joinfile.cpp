@@ -3,6 +3,7 @@
 #include "data/le.h"
 #include "data/rle.h"
 #include "platform/files.h"
+#include "platform/replacefile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,10 +31,6 @@ long long FileLength(FILE* f) {
 
 bool ReadExactly(FILE* f, void* buf, size_t n) {
     return n == 0 || fread(buf, 1, n, f) == n;
-}
-
-bool WriteExactly(FILE* f, const void* buf, size_t n) {
-    return n == 0 || fwrite(buf, 1, n, f) == n;
 }
 
 // An entry is usable when its stored bytes lie inside the file and a packed stream of that
@@ -230,21 +227,17 @@ bool TJoinFile::Save() {
         }
     }
 
-    std::string tmp = std::string(fileName) + ".tmp";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    bool ok = f != nullptr;
-    unsigned char header[kHeaderSize] = {};
-    memcpy(header, magic, sizeof magic);
-    WriteU32LE(header + 16, static_cast<uint32_t>(count));
-    WriteU32LE(header + 20, 1);
-    WriteU32LE(header + 24, 32);
-    WriteU32LE(header + 28, static_cast<uint32_t>(count) * kEntrySize);
-    std::vector<unsigned char> dir(static_cast<size_t>(count) * kEntrySize);
-    ok = ok && WriteExactly(f, header, sizeof header) && WriteExactly(f, dir.data(), dir.size());
+    // The whole pack is laid out in memory, then replaces the file in one step.
+    std::vector<unsigned char> out(kHeaderSize + static_cast<size_t>(count) * kEntrySize);
+    memcpy(out.data(), magic, sizeof magic);
+    WriteU32LE(out.data() + 16, static_cast<uint32_t>(count));
+    WriteU32LE(out.data() + 20, 1);
+    WriteU32LE(out.data() + 24, 32);
+    WriteU32LE(out.data() + 28, static_cast<uint32_t>(count) * kEntrySize);
+    bool ok = true;
 
-    // The data follow the directory; the directory is written last, once every offset and
+    // The data follow the directory; the directory is filled in once every offset and
     // packed length is known.
-    unsigned long long position = kHeaderSize + static_cast<unsigned long long>(count) * kEntrySize;
     std::vector<uint32_t> offsets, packedSizes;
     std::vector<unsigned char> packed;
     for (TElement* p = first; ok && p; p = p->next) {
@@ -252,20 +245,22 @@ bool TJoinFile::Save() {
         size_t n = static_cast<size_t>(e->dataSize);
         packed.resize(n);
         size_t packedLen = n ? PackRle(e->data, n, packed.data()) : 0;
-        if (position > 0xFFFFFFFFull) {
+        if (out.size() > 0xFFFFFFFFull) {
             ok = false; // the format has 32-bit offsets
             break;
         }
-        offsets.push_back(static_cast<uint32_t>(position));
+        offsets.push_back(static_cast<uint32_t>(out.size()));
         packedSizes.push_back(static_cast<uint32_t>(packedLen));
-        ok = packedLen ? WriteExactly(f, packed.data(), packedLen) : WriteExactly(f, e->data, n);
-        position += packedLen ? packedLen : n;
+        if (packedLen)
+            out.insert(out.end(), packed.begin(), packed.begin() + packedLen);
+        else if (n)
+            out.insert(out.end(), e->data, e->data + n);
     }
     if (ok) {
         index = 0;
         for (TElement* p = first; p; p = p->next, ++index) {
             const TJoinElement* e = static_cast<const TJoinElement*>(p);
-            unsigned char* q = dir.data() + static_cast<size_t>(index) * kEntrySize;
+            unsigned char* q = out.data() + kHeaderSize + static_cast<size_t>(index) * kEntrySize;
             WriteU16LE(q, e->bookmark);
             WriteU16LE(q + 2, e->aux);
             WriteU32LE(q + 4, offsets[index]);
@@ -274,12 +269,9 @@ bool TJoinFile::Save() {
             q[16] = e->nameLength;
             memcpy(q + 17, e->name, 15);
         }
-        ok = fseek(f, kHeaderSize, SEEK_SET) == 0 && WriteExactly(f, dir.data(), dir.size());
     }
-    if (f && fclose(f) != 0) ok = false;
-    ok = ok && platform::RenameFile(tmp.c_str(), fileName);
+    ok = ok && platform::ReplaceFile(fileName, out.data(), out.size());
     if (!ok) {
-        if (f) platform::RemoveFile(tmp.c_str());
         for (TJoinElement* l : loadedHere)
             l->FreeData();
         return false;
@@ -299,6 +291,6 @@ bool TJoinFile::Save() {
     headerWord1 = 1;
     headerWord2 = 32;
     directorySize = headerCount * kEntrySize;
-    writePosition = static_cast<uint32_t>(position);
+    writePosition = static_cast<uint32_t>(out.size());
     return true;
 }

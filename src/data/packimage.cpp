@@ -1,5 +1,6 @@
 #include "data/packimage.h"
 
+#include "data/bmpcheck.h"
 #include "data/joinfile.h"
 #include "data/palette_hook.h"
 
@@ -11,7 +12,7 @@ namespace {
 // Decodes an element's bytes as BMP and releases them.
 SDL_Surface* DecodeElement(TJoinElement* e) {
     SDL_Surface* s = nullptr;
-    if (e->data && e->dataSize > 0) {
+    if (e->data && e->dataSize > 0 && BmpHeaderFits(e->data, static_cast<size_t>(e->dataSize))) {
         SDL_RWops* rw = SDL_RWFromMem(e->data, e->dataSize);
         if (rw) s = SDL_LoadBMP_RW(rw, 1);
     }

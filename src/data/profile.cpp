@@ -49,12 +49,8 @@ void ClampProfile(ProfileRecord* p) {
     Range(&p->designerExercises, 1, 20, def.designerExercises);
     for (uint8_t& f : p->exerciseFlags)
         Flag(&f);
-    // The designer picks figures among the enabled ones of a level and would look for
-    // ever when a level has none: such a level gets all three back.
-    for (int t = 0; t < 6; ++t) {
-        uint8_t* three = p->exerciseFlags + 3 * t;
-        if (!three[0] && !three[1] && !three[2]) three[0] = three[1] = three[2] = 1;
-    }
+    // A level whose three figures are all off stays so: it is what the user chose, and the
+    // main menu's start check refuses to start it (StartCheckText).
     Range(&p->dragMode, 1, 2, def.dragMode);
     Range(&p->printChoice, 1, 2, def.printChoice);
     ClampDeviceSettings(&p->deviceSettings);

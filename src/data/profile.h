@@ -57,8 +57,9 @@ constexpr size_t kDeviceSettingsSize = 36;
 ProfileRecord DefaultProfile();
 
 // Brings every field into its range: flags become 0 or 1, numbers outside their range
-// take the default value, a level without any enabled figure gets all three back.
-// Unused bytes are kept.
+// take the default value. A level without any enabled figure stays so (the start check
+// refuses it; whoever starts a game without that check must refuse it too). Unused bytes
+// are kept.
 void ClampProfile(ProfileRecord* p);
 void ClampDeviceSettings(DeviceSettings* d);
 

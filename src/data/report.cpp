@@ -1,10 +1,9 @@
 #include "data/report.h"
 
 #include <cstdlib>
-#include <fcntl.h>
 
-#include "data/archive_io.h"
 #include "data/gamelog.h"
+#include "platform/replacefile.h"
 
 bool BuildReport(const std::vector<unsigned char>& log, uint32_t user, uint32_t profileSize,
                  TLogFormatter formatter, int mode, std::string* text, bool* found) {
@@ -29,7 +28,7 @@ bool BuildReport(const std::vector<unsigned char>& log, uint32_t user, uint32_t 
 bool TDataFile::ExportLog(std::string* reportPathOut, const char* name, TLogFormatter formatter,
                           int mode) {
     std::vector<unsigned char> log;
-    if (!archive::ReadWholeFile(logPath, &log)) return false;
+    if (!platform::ReadWholeFile(logPath, &log)) return false;
     TElement* user = Find(name);
     if (!user) return false;
     if (reportPathOut) *reportPathOut = reportPath;
@@ -37,12 +36,6 @@ bool TDataFile::ExportLog(std::string* reportPathOut, const char* name, TLogForm
     bool found = false;
     if (!BuildReport(log, NumberOf(user), profileSize, formatter, mode, &text, &found))
         return false;
-    TArchiveIO& io = ArchiveIO();
-    int fd = io.Open(reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    bool ok =
-        archive::WriteAll(fd, reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    ok = io.Close(fd) && ok;
-    // A report that could not be written whole is no report.
-    return ok && found;
+    // A report that could not be written whole is no report, and leaves the last one whole.
+    return platform::ReplaceFile(reportPath, text.data(), text.size()) && found;
 }

@@ -1,15 +1,17 @@
 #include "data/users.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "base/dstring.h"
 #include "base/strfuncs.h"
-#include "data/archive_io.h"
 #include "data/folders.h"
+#include "data/gamelog.h"
 #include "data/le.h"
 #include "data/profile.h"
 #include "platform/files.h"
+#include "platform/replacefile.h"
 
 static const unsigned char kArchiveMagic[4] = {'V', 'E', 'L', 0x1A};
 // Larger profiles than this are no profile of this program; it bounds every allocation.
@@ -42,7 +44,6 @@ void TDataFile::Init(int size, const std::string& dataFolder) {
     tempPath = folder + "TEMP.TMP";
     reportPath = folder + "LAST.TXT";
     newArchivePath_ = folder + "USERS.NEW";
-    RecoverLog();
     Load();
 }
 
@@ -59,14 +60,31 @@ const char* TDataFile::NameOf(const TElement* record) {
 void TDataFile::Load() {
     DeleteAll();
     unsaved_.clear();
+    damaged_ = false;
+    storedCount = 0;
+    if (!platform::PathExists(archivePath.c_str())) return;
     std::vector<unsigned char> bytes;
-    if (!archive::ReadWholeFile(archivePath, &bytes)) return;
-    if (bytes.size() < 8 || memcmp(bytes.data(), kArchiveMagic, 4) != 0) return;
-    storedCount = ReadU32LE(bytes.data() + 4);
+    if (!platform::ReadWholeFile(archivePath, &bytes)) {
+        damaged_ = true;
+        fprintf(stderr, "Warning: the user registry %s cannot be read\n", archivePath.c_str());
+        return;
+    }
+    if (bytes.empty()) return; // nothing was ever stored in it
     const size_t recordSize = kUserRecordHead + profileSize;
-    // Only complete records count: a short file ends the registry where its data ends.
-    size_t available = (bytes.size() - 8) / recordSize;
-    size_t n = storedCount < available ? storedCount : available;
+    const bool magic = bytes.size() >= 4 && memcmp(bytes.data(), kArchiveMagic, 4) == 0;
+    const size_t body = bytes.size() >= 8 ? bytes.size() - 8 : 0;
+    const size_t available = body / recordSize;
+    storedCount = bytes.size() >= 8 ? ReadU32LE(bytes.data() + 4) : 0;
+    const bool countFits = bytes.size() >= 8 && body % recordSize == 0 && storedCount == available;
+    // A good magic vouches for the records whatever the count says; without it only a count
+    // that matches the file's length does (one damaged byte of the magic).
+    size_t n = magic || countFits ? available : 0;
+    damaged_ = !(magic && countFits);
+    if (damaged_)
+        fprintf(stderr,
+                "Warning: the user registry %s cannot be read whole (%s); %zu users were read, "
+                "and the file will be copied aside before it is replaced\n",
+                archivePath.c_str(), !magic ? "foreign marker" : "count and length disagree", n);
     const unsigned char* p = bytes.data() + 8;
     for (size_t i = 0; i < n; ++i, p += recordSize) {
         TElement* e = new TElement();
@@ -93,18 +111,66 @@ bool TDataFile::Save() {
         size_t have = e->data ? static_cast<size_t>(e->dataSize) : 0;
         memcpy(p, e->data, have < recordSize ? have : recordSize);
     }
-    if (!archive::ReplaceFile(archivePath, newArchivePath_, bytes)) return false;
+    Recover();
+    if (damaged_ && !SetDamagedRegistryAside()) return false;
+    if (!platform::ReplaceFile(archivePath, newArchivePath_, bytes)) return false;
+    damaged_ = false;
     unsaved_.clear();
     storedCount = static_cast<uint32_t>(count);
     return true;
 }
 
+bool TDataFile::SetDamagedRegistryAside() {
+    std::vector<unsigned char> bytes;
+    if (!platform::ReadWholeFile(archivePath, &bytes)) {
+        // Gone since it was read: nothing left to lose. Still there but unreadable: it must
+        // not be replaced by what little could be read of it.
+        if (!platform::PathExists(archivePath.c_str())) return true;
+        fprintf(stderr, "Warning: the user registry %s cannot be read, so it is not replaced\n",
+                archivePath.c_str());
+        return false;
+    }
+    if (bytes.empty()) return true;
+    std::string side = platform::CopyAside(archivePath, bytes.data(), bytes.size());
+    if (side.empty()) {
+        fprintf(stderr,
+                "Warning: the damaged user registry %s could not be copied aside, so it is not "
+                "replaced\n",
+                archivePath.c_str());
+        return false;
+    }
+    fprintf(stderr, "Warning: the damaged user registry %s was copied to %s\n", archivePath.c_str(),
+            side.c_str());
+    return true;
+}
+
 TElement* TDataFile::Find(const char* name) const {
-    char wanted[kUserNameMax + 1];
-    CutName(name, wanted);
+    // The whole name counts: a longer name is another child, even when its first 20
+    // characters are a stored name.
+    if (!name) return nullptr;
     for (TElement* e = first; e; e = e->next)
-        if (e->data && StrICmp(NameOf(e), wanted) == 0) return e;
+        if (e->data && StrICmp(NameOf(e), name) == 0) return e;
     return nullptr;
+}
+
+std::vector<uint32_t> TDataFile::LogNumbers() const {
+    std::vector<uint32_t> numbers;
+    std::vector<unsigned char> bytes;
+    if (!platform::ReadWholeFile(logPath, &bytes)) return numbers;
+    TLogWalker walk(bytes);
+    if (!walk.HasMagic()) return numbers;
+    LogEntry e;
+    while (walk.Next(&e) == TLogWalker::kEntry)
+        numbers.push_back(e.user);
+    return numbers;
+}
+
+bool TDataFile::NumberInUse(uint32_t n, const std::vector<uint32_t>& logNumbers) const {
+    for (TElement* e = first; e; e = e->next)
+        if (NumberOf(e) == n) return true;
+    for (uint32_t l : logNumbers)
+        if (l == n) return true;
+    return false;
 }
 
 unsigned char* TDataFile::FindProfile(const char* name) {
@@ -113,21 +179,23 @@ unsigned char* TDataFile::FindProfile(const char* name) {
 }
 
 bool TDataFile::AddUser(const char* name, const void* profile) {
-    if (Find(name)) return false;
+    char stored[kUserNameMax + 1];
+    CutName(name, stored);
+    if (Find(stored)) return false;
+    // Entries of a number no record holds any more (a registry that lost records to damage)
+    // must not pass to the new user: the log's numbers count as well.
+    const std::vector<uint32_t> logNumbers = LogNumbers();
     uint32_t highest = 0;
     for (TElement* e = first; e; e = e->next)
         if (NumberOf(e) > highest) highest = NumberOf(e);
+    for (uint32_t l : logNumbers)
+        if (l > highest) highest = l;
     uint32_t number = highest + 1;
-    // A damaged registry can hold the largest number, and one above it wraps to 0, which
-    // the log treats as "no user": nothing the new user does would be recorded. Take the
-    // smallest number not in use instead.
+    // Damage can bring the largest number in, and one above it wraps to 0, which the log
+    // treats as "no user": nothing the new user does would be recorded. Take the smallest
+    // number not in use instead.
     if (number == 0) {
-        auto inUse = [this](uint32_t n) {
-            for (TElement* e = first; e; e = e->next)
-                if (NumberOf(e) == n) return true;
-            return false;
-        };
-        for (number = 1; inUse(number); ++number) {
+        for (number = 1; NumberInUse(number, logNumbers); ++number) {
         }
     }
     const size_t recordSize = kUserRecordHead + profileSize;
@@ -138,7 +206,7 @@ bool TDataFile::AddUser(const char* name, const void* profile) {
         return false;
     }
     memset(d, 0, recordSize);
-    CutName(name, reinterpret_cast<char*>(d));
+    memcpy(d, stored, sizeof stored);
     WriteU32LE(d + kUserNameField, number);
     if (profile) memcpy(d + kUserRecordHead, profile, profileSize);
     Append(e);
@@ -188,14 +256,24 @@ bool LoadUserProfile(const char* name, char* nameOut, void* profileOut, int size
     return found;
 }
 
-bool LoadUserProfile(const char* name, char* nameOut, ProfileRecord* profile) {
-    unsigned char bytes[kProfileSize];
-    if (!LoadUserProfile(name, nameOut, bytes, static_cast<int>(kProfileSize))) return false;
+TLookup LookUpUserProfile(const char* name, char* nameOut, ProfileRecord* profile) {
+    TDataFile archive(static_cast<int>(kProfileSize));
+    unsigned char* record = archive.FindProfile(name);
+    if (!record) return archive.Damaged() ? TLookup::kArchiveDamaged : TLookup::kUnknown;
+    if (nameOut) CutName(name, nameOut);
     if (profile) {
         ProfileRecord loaded;
-        ProfileFromBytes(bytes, kProfileSize, &loaded);
+        ProfileFromBytes(record + kUserRecordHead, kProfileSize, &loaded);
         ClampProfile(&loaded);
         *profile = loaded;
     }
-    return true;
+    return TLookup::kFound;
+}
+
+bool LoadUserProfile(const char* name, char* nameOut, ProfileRecord* profile) {
+    return LookUpUserProfile(name, nameOut, profile) == TLookup::kFound;
+}
+
+void RecoverUserArchive() {
+    RecoverArchiveFiles(GetDataFolder() + "DATA/");
 }

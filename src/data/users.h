@@ -4,7 +4,9 @@
 //
 // USERS.VEL: "VEL" 0x1A, u32 count, then count records of 28 + profileSize bytes:
 // name (24 bytes, zero-terminated, at most 20 characters), u32 user number, profile.
-// The registry is replaced only by a complete, checked new file, never rewritten in place.
+// The registry is replaced only by a complete, checked new file, never rewritten in place;
+// a registry that could not be read whole is first copied aside. Opening the archive only
+// reads: writes happen in Save, AppendLogRecord, PurgeLog and Recover.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +29,7 @@ typedef char* (*TLogFormatter)(int kind, const unsigned char* data, int length, 
 
 class TDataFile : public TList {
   public:
-    // The archive in GetDataFolder() + "DATA/"; creates the folder, recovers what an
-    // interrupted purge left behind, then loads the registry.
+    // The archive in GetDataFolder() + "DATA/"; creates the folder, then loads the registry.
     explicit TDataFile(int profileSize);
     // The same in another data folder ("" or a path ending in '/').
     TDataFile(int profileSize, const std::string& dataFolder);
@@ -43,18 +44,25 @@ class TDataFile : public TList {
     uint32_t storedCount = 0; // record count last read from or written to USERS.VEL
     bool loggingOn = true;
 
-    // Reads USERS.VEL into the list, replacing what was there. A missing or foreign file
-    // gives an empty registry; a short file gives the complete records it holds.
+    // Reads USERS.VEL into the list, replacing what was there. A missing or empty file gives
+    // an empty registry. A file that cannot be read whole (unreadable, a foreign magic, a
+    // count that does not match its length, a short record) is Damaged(): it gives the
+    // complete records it holds (none when both magic and count are wrong), with a warning
+    // on stderr.
     void Load();
-    // Writes the list to USERS.VEL through a checked temporary file. False, and the old
-    // USERS.VEL untouched, on any failure.
+    // Writes the list to USERS.VEL through a checked temporary file. A Damaged() registry is
+    // first copied aside (beside it, named with the date and time, flushed to disk). False,
+    // and the old USERS.VEL untouched, on any failure.
     bool Save();
-    // The first record whose name matches without regard to case (only the first 20
-    // characters of name count), or null. The record's first bytes are the name.
+    // Whether the registry on disk could not be read whole by the last Load.
+    bool Damaged() const { return damaged_; }
+    // The first record whose whole name matches without regard to case, or null. The
+    // record's first bytes are the name.
     unsigned char* FindProfile(const char* name);
-    // Appends a record (name cut to 20 characters, number one above the highest, a copy
-    // of profileSize bytes of profile, zeros when profile is null) unless the name exists.
-    // True when a record was added.
+    // Appends a record (name cut to 20 characters, a copy of profileSize bytes of profile,
+    // zeros when profile is null) unless the cut name exists. The number is one above the
+    // highest found in the registry and in the readable log, so a new user never inherits
+    // entries. True when a record was added.
     bool AddUser(const char* name, const void* profile);
     // Copies profile into the matching record; no match or null profile: nothing.
     void UpdateProfile(const char* name, const void* profile);
@@ -68,16 +76,19 @@ class TDataFile : public TList {
     // is off, no user is current, the current user was added but not yet saved (entries of
     // a number the registry on disk does not hold would pass to the next new user), the
     // payload does not suit the kind or the file cannot be written; an entry that could
-    // not be written whole is taken back.
+    // not be written whole is taken back. A log whose end cannot be read (an append cut
+    // short, damage) is first cut where its readable part ends, after the bytes cut were
+    // copied aside, so the new entry lands where it can be read.
     bool AppendLogRecord(int kind, const void* data, int length);
     // Writes the lines that formatter makes of the user's entries to LAST.TXT.
     // *reportPathOut becomes reportPath. True when the user has entries and the report was
     // written (a formatter that returns null for all of them leaves LAST.TXT empty).
     bool ExportLog(std::string* reportPathOut, const char* name, TLogFormatter formatter, int mode);
-    // Removes every entry of the user from USERS.DAT, replacing it only by a complete,
-    // checked copy. True when the log holds none of the user's entries afterwards; false
-    // and nothing changed when the user is unknown, the log is foreign or damaged, or any
-    // read or write fails.
+    // Removes every readable entry of the user from USERS.DAT, replacing it only by a
+    // complete, checked copy. Bytes the reader stops at (damage, a cut-short entry) are
+    // copied aside first and left out of the new log. True when the readable log holds none
+    // of the user's entries afterwards; false and nothing changed when the user is unknown
+    // or any read or write fails.
     bool PurgeLog(const char* name);
     // Purges the user's log, then removes the user and saves the registry. False when the
     // user is unknown or any step failed; the user stays registered unless the purge
@@ -85,6 +96,10 @@ class TDataFile : public TList {
     bool DeleteUser(const char* name);
     // Appends a copy of every name, in registry order.
     void ListNames(TStringList* list);
+    // Makes what an interrupted purge or save left behind usable again: a TEMP.TMP beside
+    // USERS.DAT is removed, one without it becomes the log; a USERS.NEW is removed. Called
+    // at start-up and by every writer.
+    void Recover();
 
     // The user number and the name stored in a record of this list.
     static uint32_t NumberOf(const TElement* record);
@@ -93,17 +108,38 @@ class TDataFile : public TList {
   private:
     void Init(int profileSize, const std::string& dataFolder);
     TElement* Find(const char* name) const;
-    // Makes what an interrupted purge or append left behind usable again.
-    void RecoverLog();
+    // Whether a user number is held by a record or by a readable log entry.
+    bool NumberInUse(uint32_t number, const std::vector<uint32_t>& logNumbers) const;
+    // The user numbers of the readable log entries.
+    std::vector<uint32_t> LogNumbers() const;
+    // Cuts a log whose end cannot be read (after copying the bytes cut aside) so that an
+    // append lands where it can be read. False when that cannot be done.
+    bool MakeLogAppendable();
+    // Copies a damaged USERS.VEL aside before Save replaces it. False when it could not be
+    // (then it must not be replaced).
+    bool SetDamagedRegistryAside();
 
     std::string newArchivePath_;    // the temporary file Save writes first
     std::vector<uint32_t> unsaved_; // numbers added since the last Load or Save
+    bool damaged_ = false;          // USERS.VEL could not be read whole
+    long verifiedLogSize_ = -1;     // size of USERS.DAT when last found readable to its end
 };
 
+// What looking a user up in the archive found.
+enum class TLookup { kFound, kUnknown, kArchiveDamaged };
+
 // Looks name up in a freshly loaded archive. Found: nameOut (at least 21 bytes) gets name
-// as given, cut to 20 characters, and profileOut the stored profileSize bytes.
+// as given, and profileOut the stored profileSize bytes.
 bool LoadUserProfile(const char* name, char* nameOut, void* profileOut, int profileSize);
 
 // The same for the program's own 92-byte profile: the stored bytes are read field by field
-// and brought into range (ClampProfile) before *profile changes.
+// and brought into range (ClampProfile) before *profile changes. An unknown name in a
+// registry that could not be read whole is kArchiveDamaged, not kUnknown.
+TLookup LookUpUserProfile(const char* name, char* nameOut, ProfileRecord* profile);
 bool LoadUserProfile(const char* name, char* nameOut, ProfileRecord* profile);
+
+// What an interrupted run left in the archive folder `folder` (ending in '/'), as
+// TDataFile::Recover does, without reading the registry.
+void RecoverArchiveFiles(const std::string& folder);
+// At start-up: RecoverArchiveFiles on the archive of the data folder.
+void RecoverUserArchive();

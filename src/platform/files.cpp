@@ -54,6 +54,13 @@ bool RenameFile(const char* from, const char* to) {
     return from && to && rename(from, to) == 0;
 }
 
+bool ModifiedTime(const char* path, long long* nanoseconds) {
+    struct stat st;
+    if (!path || !*path || stat(path, &st) != 0) return false;
+    *nanoseconds = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
 std::string CurrentFolder() {
     std::vector<char> buf(1024);
     for (;;) {

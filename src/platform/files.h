@@ -27,6 +27,10 @@ bool RemoveFile(const char* path);
 // Renames a file, replacing the target. True on success.
 bool RenameFile(const char* from, const char* to);
 
+// The time of the last change of a file's contents, in nanoseconds; false when there is no
+// such entry.
+bool ModifiedTime(const char* path, long long* nanoseconds);
+
 // The current folder without a trailing '/', or "" when it cannot be read (for example
 // because it has been deleted).
 std::string CurrentFolder();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/profile.h"
+#include "platform/replacefile.h"
 
 // Data folder + text (3, 5); "" when the string table names no file.
 std::string LastUserPath();
@@ -20,10 +21,18 @@ void SetLastUserFolder(const char* folder);
 // than 92, or a profile cut short, takes the name only. A profile that is taken is brought
 // into range (ClampProfile).
 bool ReadLastUserFile(const char* path, char* name, ProfileRecord* profile);
-// Writes the 20 name bytes, 92 and the profile through a temporary file renamed over the
-// old one, so a failed write leaves the previous file whole. False on any failure.
-bool WriteLastUserFile(const char* path, const char* name, const ProfileRecord& profile);
+// Writes the 20 name bytes, 92 and the profile through path + ".tmp", flushed to disk and
+// renamed over the old file, so a failed write leaves the previous file whole. False on any
+// failure, and *error (when given) says why.
+bool WriteLastUserFile(const char* path, const char* name, const ProfileRecord& profile,
+                       platform::FileError* error = nullptr);
+// What a run that stopped while saving left behind: a complete path + ".tmp" newer than the
+// file (or without it) becomes the file; any other is removed. True when one was used.
+bool RecoverLastUserFile(const char* path);
 
-// The same on the current user (shell/current_user.h) and LastUserPath().
+// The same on the current user (shell/current_user.h) and LastUserPath(). A failed save is
+// always reported on stderr with its reason.
 bool LoadLastUser();
-bool SaveLastUser();
+bool SaveLastUser(platform::FileError* error = nullptr);
+// At start-up, RecoverLastUserFile on LastUserPath().
+void RecoverLastUser();

@@ -10,6 +10,7 @@
 #include "gui/selector.h"
 #include "gui/statictext.h"
 #include "gui/stddialogs.h"
+#include "platform/replacefile.h"
 #include "shell/bytecheck.h"
 #include "shell/current_user.h"
 #include "shell/game_start.h"
@@ -250,21 +251,64 @@ void TMainMenuContext::Enter() {
     OpenDialog(mainDialog);
 }
 
+void LastUserSaveMessage(platform::FileError error, const char** line1, const char** line2) {
+    *line1 = GetText(txt::LAST_USER_NOT_SAVED);
+    TextId reason = txt::LAST_USER_WRITE_ERROR;
+    switch (error) {
+    case platform::FileError::kNotWritable:
+        reason = txt::LAST_USER_FOLDER_LOCKED;
+        break;
+    case platform::FileError::kDiskFull:
+        reason = txt::LAST_USER_DISK_FULL;
+        break;
+    case platform::FileError::kInTheWay:
+        reason = txt::LAST_USER_FOLDER_IN_THE_WAY;
+        break;
+    default:
+        break;
+    }
+    *line2 = GetText(reason);
+}
+
 void TMainMenuContext::HandleEvent(TEvent& ev) {
     // Only a start that reached the main dialog has been through its checks.
     const bool mainOnTop = topDialog != nullptr && topDialog == mainDialog;
     TDidaMenuContext::HandleEvent(ev);
+    if (startPending_) {
+        // The start goes on once the message about the failed save is closed.
+        if (topDialog == mainDialog) {
+            startPending_ = false;
+            StartGame();
+        }
+        return;
+    }
     if (ev.command != cmStart || !mainOnTop) return;
+    platform::FileError error = platform::FileError::kNone;
+    savedForStart_ = true;
+    if (!SaveLastUser(&error)) {
+        // The teacher must not believe the name and choices were kept.
+        const char *line1, *line2;
+        LastUserSaveMessage(error, &line1, &line2);
+        mainDialog->OpenSubDialog(new TMessageDialog(320, 240, line1, line2, 0));
+        ev.command = 0;
+        startPending_ = true;
+        return;
+    }
+    StartGame();
+}
+
+void TMainMenuContext::StartGame() {
     if (gameFactory) {
         if (TContext* game = gameFactory()) {
-            ReplaceWith(game); // leaves (and saves) and deletes this
+            ReplaceWith(game); // leaves and deletes this
             return;
         }
     }
-    SaveLastUser();
     designerMode = false;
+    savedForStart_ = false;
 }
 
 void TMainMenuContext::Leave() {
-    SaveLastUser();
+    // A start saved already, and reported a failure in the menu.
+    if (!savedForStart_) SaveLastUser();
 }

@@ -2,6 +2,8 @@
 // the start of the game.
 #pragma once
 
+#include "platform/replacefile.h"
+
 #include "shell/menu.h"
 
 class TContext;
@@ -45,13 +47,26 @@ class TMainMenuContext : public TDidaMenuContext {
   public:
     // Loads the last user, then opens the main dialog.
     void Enter() override;
-    // Start (command 14) that passed the checks replaces the menu by the game.
+    // Start (command 14) that passed the checks saves the last user and replaces the menu
+    // by the game. When the save fails, a message says so first, and the game starts once
+    // it is closed.
     void HandleEvent(TEvent& ev) override;
-    // Saves the last user: whenever the menu is left, for a game or at the end.
+    // Saves the last user when the menu is left otherwise (at the end of the program).
     void Leave() override;
 
     TMainDialog* mainDialog = nullptr;
+
+  private:
+    // Replaces the menu by the game (the last user already saved); without a game the menu
+    // stays.
+    void StartGame();
+
+    bool startPending_ = false; // a start waits for the save-failure message to close
+    bool savedForStart_ = false;
 };
+
+// The message of a failed last-user save: the two lines a message dialog shows.
+void LastUserSaveMessage(platform::FileError error, const char** line1, const char** line2);
 
 // The game that a start from the main menu runs (CreateGame unless a test sets another).
 // Without one a start saves the last user and the main menu stays.

@@ -1,15 +1,23 @@
 #include "shell/profile_lookup.h"
+#include "texts.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/context.h"
 #include "data/folders.h"
+#include "data/strings.h"
 #include "data/users.h"
 #include "shell/current_user.h"
 #include "shell/game_start.h"
+#include "shell/lastuser.h"
 #include "shell/project.h"
 
 namespace {
+
+// The archive could not be read whole when the command line named a user it did not show:
+// the program starts at the title screen and says so, instead of calling the child unknown.
+bool archiveDamagedAtLookup = false;
 
 // Desktop launchers and terminals hand names over in UTF-8, while stored names are Latin-1.
 // A valid UTF-8 text whose characters all fit Latin-1 is converted; anything else stays as
@@ -42,10 +50,34 @@ bool LookUpCommandLineProfile(const char* name) {
     std::string latin1 = NameToLatin1(name);
     // The stored profile comes back clamped to its ranges, so a damaged record cannot
     // start a game with impossible settings.
-    return LoadUserProfile(latin1.c_str(), theUserName, &theProfile);
+    archiveDamagedAtLookup = false;
+    switch (LookUpUserProfile(latin1.c_str(), theUserName, &theProfile)) {
+    case TLookup::kFound:
+        return true;
+    case TLookup::kArchiveDamaged:
+        fprintf(stderr,
+                "Warning: \"%s\" is not among the users that could be read from a damaged "
+                "archive; the program starts at the title screen\n",
+                name);
+        archiveDamagedAtLookup = true;
+        ResetCurrentUser();
+        return true;
+    case TLookup::kUnknown:
+        break;
+    }
+    return false;
 }
 
 TContext* CreateFirstContext(bool profileGiven) {
+    // The application exists now (data folder, string table): what an interrupted run left
+    // behind is set right before anything reads or writes the user files.
+    RecoverUserArchive();
+    RecoverLastUser();
+    if (archiveDamagedAtLookup) {
+        archiveDamagedAtLookup = false;
+        return new TProjectContext(GetText(txt::ARCHIVE_DAMAGED),
+                                   GetText(txt::ARCHIVE_DAMAGED_KEPT));
+    }
     if (profileGiven) return CreateCommandLineGame();
     return new TProjectContext();
 }

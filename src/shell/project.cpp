@@ -112,7 +112,9 @@ void TProjectDialog::HandleEvent(TEvent& ev) {
 
 void TProjectContext::Enter() {
     TDidaMenuContext::Enter();
-    OpenDialog(new TProjectDialog(frame));
+    TProjectDialog* dialog = new TProjectDialog(frame);
+    OpenDialog(dialog);
+    if (notice1_) dialog->OpenSubDialog(new TMessageDialog(320, 240, notice1_, notice2_, 0));
 }
 
 void TProjectContext::HandleEvent(TEvent& ev) {

@@ -23,9 +23,17 @@ class TProjectDialog : public TMenu {
 
 class TProjectContext : public TDidaMenuContext {
   public:
+    TProjectContext() = default;
+    // A title screen that first shows a message (two lines, kept by the caller).
+    TProjectContext(const char* noticeLine1, const char* noticeLine2)
+        : notice1_(noticeLine1), notice2_(noticeLine2) {}
     void Enter() override;
     // Start (command 14) replaces the title screen by the main menu.
     void HandleEvent(TEvent& ev) override;
+
+  private:
+    const char* notice1_ = nullptr;
+    const char* notice2_ = nullptr;
 };
 
 // The title font: fonts/title.ttf, else the raster font 5:1 of the resource pack; null

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "data/archive_io.h"
 #include "data/users.h"
+#include "platform/fileio.h"
 #include "tempdir.h"
 
 typedef std::vector<unsigned char> Bytes;
@@ -108,6 +110,8 @@ inline bool FileExists(const std::string& path) {
 
 // A data folder of its own: the archive lives in <temp>/DATA/.
 struct ArchiveFolder {
+    ArchiveFolder() = default;
+    explicit ArchiveFolder(const char* base) : dir(base) {}
     TempDir dir;
     std::string folder() const { return dir.path() + "/"; }
     std::string Path(const char* name) const { return dir.path() + "/DATA/" + name; }
@@ -118,6 +122,20 @@ struct ArchiveFolder {
     }
     Bytes Get(const char* name) const { return ReadFileBytes(Path(name)); }
     bool Has(const char* name) const { return FileExists(Path(name)); }
+    // The dated side files of a stored file (stem "USERS", "ULTIMO", ...): names that start
+    // with the stem and a '-', sorted.
+    std::vector<std::string> SideFiles(const char* stem) const {
+        std::vector<std::string> names;
+        std::string dataFolder = dir.path() + "/DATA";
+        std::string prefix = std::string(stem) + "-";
+        if (DIR* d = opendir(dataFolder.c_str())) {
+            while (dirent* e = readdir(d))
+                if (std::string(e->d_name).rfind(prefix, 0) == 0) names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 };
 
 // File operations that go wrong at one chosen step. Steps are the operations that change
@@ -125,11 +143,11 @@ struct ArchiveFolder {
 // removing. In crash mode the step itself and everything after it fail (a write at the
 // crash step still puts half its bytes down), as if the program had died there. In fail
 // mode only that one step fails.
-class FaultyIO : public TArchiveIO {
+class FaultyIO : public platform::TFileIO {
   public:
     enum Mode { kCrash, kFail };
-    FaultyIO(Mode mode, int step) : mode_(mode), step_(step) { SetArchiveIO(this); }
-    ~FaultyIO() override { SetArchiveIO(nullptr); }
+    FaultyIO(Mode mode, int step) : mode_(mode), step_(step) { platform::SetFileIO(this); }
+    ~FaultyIO() override { platform::SetFileIO(nullptr); }
 
     int steps() const { return count_; }
     bool hit() const { return hit_; }
@@ -137,27 +155,29 @@ class FaultyIO : public TArchiveIO {
     int Open(const char* path, int flags, int m) override {
         if ((flags & (O_WRONLY | O_RDWR)) && Trip()) return -1;
         if (Dead()) return -1;
-        return TArchiveIO::Open(path, flags, m);
+        return platform::TFileIO::Open(path, flags, m);
     }
     long Read(int fd, void* buf, size_t n) override {
-        return Dead() ? -1 : TArchiveIO::Read(fd, buf, n);
+        return Dead() ? -1 : platform::TFileIO::Read(fd, buf, n);
     }
     long Write(int fd, const void* buf, size_t n) override {
         if (Trip()) {
-            if (mode_ == kCrash && n > 1) TArchiveIO::Write(fd, buf, n / 2);
+            if (mode_ == kCrash && n > 1) platform::TFileIO::Write(fd, buf, n / 2);
             return -1;
         }
-        return TArchiveIO::Write(fd, buf, n);
+        return platform::TFileIO::Write(fd, buf, n);
     }
-    bool Sync(int fd) override { return !Trip() && TArchiveIO::Sync(fd); }
+    bool Sync(int fd) override { return !Trip() && platform::TFileIO::Sync(fd); }
     // A closed descriptor is closed even by a dying process.
-    bool Close(int fd) override { return TArchiveIO::Close(fd) && !Dead(); }
-    bool Truncate(int fd, long size) override { return !Trip() && TArchiveIO::Truncate(fd, size); }
-    bool Rename(const char* a, const char* b) override {
-        return !Trip() && TArchiveIO::Rename(a, b);
+    bool Close(int fd) override { return platform::TFileIO::Close(fd) && !Dead(); }
+    bool Truncate(int fd, long size) override {
+        return !Trip() && platform::TFileIO::Truncate(fd, size);
     }
-    bool Remove(const char* p) override { return !Trip() && TArchiveIO::Remove(p); }
-    long Size(int fd) override { return Dead() ? -1 : TArchiveIO::Size(fd); }
+    bool Rename(const char* a, const char* b) override {
+        return !Trip() && platform::TFileIO::Rename(a, b);
+    }
+    bool Remove(const char* p) override { return !Trip() && platform::TFileIO::Remove(p); }
+    long Size(int fd) override { return Dead() ? -1 : platform::TFileIO::Size(fd); }
 
   private:
     // Counts one step; true when it must fail.

@@ -9,9 +9,12 @@
 
 class TempDir {
   public:
-    TempDir() {
-        char tmpl[] = "/tmp/mero_data_XXXXXX";
-        const char* made = mkdtemp(tmpl);
+    // In /tmp, or under base (a folder that exists) when given.
+    explicit TempDir(const char* base = nullptr) {
+        std::string tmpl = std::string(base ? base : "/tmp") + "/mero_data_XXXXXX";
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        const char* made = mkdtemp(buf.data());
         path_ = made ? made : "/tmp";
     }
     ~TempDir() {

@@ -43,7 +43,8 @@ TEST(ArchiveCrash, SaveStoppedAtAnyStepLeavesTheOldOrTheNewRegistry) {
             f.Save();
             finished = !io.hit();
         }
-        TDataFile after(92, a.folder()); // the next run
+        TDataFile after(92, a.folder()); // the next run, at start-up
+        after.Recover();
         Bytes now = a.Get("USERS.VEL");
         EXPECT_TRUE(now == OldRegistry() || now == newRegistry) << "crash at step " << step;
         sawOld |= now == OldRegistry();
@@ -71,7 +72,8 @@ TEST(ArchiveCrash, PurgeStoppedAtAnyStepKeepsEveryOtherEntry) {
             result = f.PurgeLog("Anna");
             finished = !io.hit();
         }
-        TDataFile after(92, a.folder()); // the next run recovers what was left
+        TDataFile after(92, a.folder()); // the next run recovers what was left at start-up
+        after.Recover();
         Bytes now = a.Get("USERS.DAT");
         EXPECT_TRUE(now == OldLog() || now == purged) << "crash at step " << step;
         EXPECT_FALSE(a.Has("TEMP.TMP")) << "step " << step;
@@ -140,22 +142,29 @@ TEST(ArchiveCrash, AppendStoppedAtAnyStepKeepsTheLogReadable) {
                 finished = !io.hit();
             }
             TDataFile after(92, a.folder());
-            Bytes now = a.Get("USERS.DAT");
-            // A first entry cut short may leave the magic alone: an empty log.
-            bool empty = now == start || (firstEntry && now == ByteBuilder().DatMagic().b);
-            EXPECT_TRUE(empty || now == appended) << "crash at step " << step;
-            // The next entry lands where it can be read.
+            after.Recover();
+            Bytes crashed = a.Get("USERS.DAT");
+            // What the crash left starts with the old log or is the new one whole.
+            ASSERT_GE(crashed.size(), start.size()) << "step " << step;
+            EXPECT_TRUE(Bytes(crashed.begin(), crashed.begin() + start.size()) == start)
+                << "step " << step;
+            // The next entry lands where it can be read: behind the old log or the new entry,
+            // with the bytes of an entry cut short kept in a side file.
             after.SelectUser("Anna");
-            ASSERT_TRUE(after.AppendLogRecord(7, nullptr, 0));
+            ASSERT_TRUE(after.AppendLogRecord(7, nullptr, 0)) << "step " << step;
             Bytes next = a.Get("USERS.DAT");
             Bytes tail = ByteBuilder().Entry(1, 7, {}).b;
-            ASSERT_GE(next.size(), tail.size() + 4);
-            EXPECT_EQ(Bytes(next.end() - tail.size(), next.end()), tail) << "step " << step;
-            EXPECT_EQ(Bytes(next.begin(), next.begin() + 4), ByteBuilder().DatMagic().b);
-            EXPECT_TRUE(next.size() ==
-                        (empty ? start.size() + (firstEntry ? 4 : 0) : appended.size()) +
-                            tail.size())
-                << "step " << step;
+            Bytes base =
+                crashed == appended ? appended : (firstEntry ? ByteBuilder().DatMagic().b : start);
+            EXPECT_EQ(next, ByteBuilder().Add(base).Add(tail).b) << "step " << step;
+            Bytes cut(crashed.begin() + std::min(crashed.size(), base.size()), crashed.end());
+            std::vector<std::string> sides = a.SideFiles("USERS");
+            if (cut.empty() || (firstEntry && crashed.size() < 4)) {
+                EXPECT_TRUE(sides.empty()) << "step " << step;
+            } else {
+                ASSERT_EQ(sides.size(), 1u) << "step " << step;
+                EXPECT_EQ(a.Get(sides[0].c_str()), cut) << "step " << step;
+            }
             if (finished) break;
         }
     }

@@ -110,39 +110,56 @@ TEST(GameLog, PurgingUserOneOfOneTwoOneLeavesOnlyUserTwo) {
     EXPECT_EQ(f.count, 3); // the registry is not PurgeLog's business
 }
 
-TEST(GameLog, PurgeChangesNothingOnAForeignOrDamagedLog) {
+// Purging works on the entries that can be read; the bytes the reader stops at are copied
+// aside before the log is replaced, never dropped silently, and a user without readable
+// entries can always be deleted.
+TEST(GameLog, PurgeWorksOnTheReadableEntriesOfAForeignOrDamagedLog) {
     Bytes goodTail = ByteBuilder().Entry(1, 4, I32Payload(4)).Entry(2, 7, {}).b;
+    Bytes capDamage = ByteBuilder().U32(2).U32(4).U32(1025).Add(goodTail).b;
+    Bytes lengthDamage = ByteBuilder().U32(2).U32(4).U32(260).Add(goodTail).b;
     struct Case {
         const char* what;
         Bytes log;
+        Bytes purged;   // USERS.DAT after deleting Anna (1)
+        Bytes setAside; // the bytes copied aside (empty: no side file)
     };
     const Case cases[] = {
-        {"foreign magic", ByteBuilder().Raw("DAX\x1a", 4).Add(goodTail).b},
-        {"not a log at all", ByteBuilder().Raw("hello, world", 12).b},
-        {"length field far beyond the cap",
-         ByteBuilder().DatMagic().Add(goodTail).U32(1).U32(4).U32(0xFFFFFFF0u).Fill(0, 8).b},
-        {"length beyond the cap in the middle", ByteBuilder()
-                                                    .DatMagic()
-                                                    .Entry(1, 4, I32Payload(4))
-                                                    .U32(2)
-                                                    .U32(4)
-                                                    .U32(1025)
-                                                    .Add(goodTail)
-                                                    .b},
+        {"foreign magic",
+         ByteBuilder().Raw("DAX\x1a", 4).Add(goodTail).b,
+         ByteBuilder().Raw("DAX\x1a", 4).Add(goodTail).b,
+         {}},
+        {"not a log at all",
+         ByteBuilder().Raw("hello, world", 12).b,
+         ByteBuilder().Raw("hello, world", 12).b,
+         {}},
+        {"length beyond the cap in the middle",
+         ByteBuilder().DatMagic().Entry(1, 4, I32Payload(4)).Add(capDamage).b,
+         ByteBuilder().DatMagic().b, capDamage},
+        {"length running past the end in the middle",
+         ByteBuilder().DatMagic().Entry(2, 7, {}).Entry(1, 4, I32Payload(4)).Add(lengthDamage).b,
+         ByteBuilder().DatMagic().Entry(2, 7, {}).b, lengthDamage},
     };
     for (const Case& c : cases) {
         ArchiveFolder a;
         a.Put("USERS.VEL", ThreeUsers());
         a.Put("USERS.DAT", c.log);
         TDataFile f(92, a.folder());
-        Bytes before = a.Get("USERS.DAT"); // after any repair on opening
-        EXPECT_FALSE(f.PurgeLog("Anna")) << c.what;
-        EXPECT_EQ(a.Get("USERS.DAT"), before) << c.what;
+        EXPECT_EQ(a.Get("USERS.DAT"), c.log) << c.what << ": opening changed the log";
+        EXPECT_TRUE(f.DeleteUser("Anna")) << c.what;
+        EXPECT_EQ(f.FindProfile("Anna"), nullptr) << c.what;
+        EXPECT_EQ(a.Get("USERS.DAT"), c.purged) << c.what;
         EXPECT_FALSE(a.Has("TEMP.TMP")) << c.what;
-        // Deleting the user needs the purge: the user stays registered.
-        EXPECT_FALSE(f.DeleteUser("Anna")) << c.what;
-        EXPECT_NE(f.FindProfile("Anna"), nullptr) << c.what;
-        EXPECT_EQ(a.Get("USERS.VEL"), ThreeUsers()) << c.what;
+        std::vector<std::string> sides = a.SideFiles("USERS");
+        if (c.setAside.empty()) {
+            EXPECT_TRUE(sides.empty()) << c.what;
+        } else {
+            ASSERT_EQ(sides.size(), 1u) << c.what;
+            EXPECT_EQ(a.Get(sides[0].c_str()), c.setAside) << c.what;
+        }
+        // A user without readable entries is deleted without touching the log.
+        Bytes before = a.Get("USERS.DAT");
+        EXPECT_TRUE(f.DeleteUser("Carla")) << c.what;
+        EXPECT_EQ(a.Get("USERS.DAT"), before) << c.what;
     }
 }
 
@@ -189,6 +206,8 @@ TEST(GameLog, ALeftOverTempFileBesideTheLogIsAnUnfinishedCopy) {
     a.Put("USERS.DAT", log);
     a.Put("TEMP.TMP", ByteBuilder().DatMagic().Entry(2, 7, {}).b);
     TDataFile f(92, a.folder());
+    EXPECT_TRUE(a.Has("TEMP.TMP")); // opening only reads
+    f.Recover();                    // start-up, or the next writer
     EXPECT_FALSE(a.Has("TEMP.TMP"));
     EXPECT_EQ(a.Get("USERS.DAT"), log);
 }
@@ -198,6 +217,7 @@ TEST(GameLog, ALeftOverTempFileWithoutTheLogBecomesTheLog) {
     Bytes copy = ByteBuilder().DatMagic().Entry(2, 7, {}).b;
     a.Put("TEMP.TMP", copy);
     TDataFile f(92, a.folder());
+    f.Recover();
     EXPECT_FALSE(a.Has("TEMP.TMP"));
     EXPECT_EQ(a.Get("USERS.DAT"), copy);
 
@@ -205,49 +225,80 @@ TEST(GameLog, ALeftOverTempFileWithoutTheLogBecomesTheLog) {
     ArchiveFolder b;
     b.Put("TEMP.TMP", ByteBuilder().Raw("hello", 5).b);
     TDataFile g(92, b.folder());
+    g.Recover();
     EXPECT_TRUE(b.Has("TEMP.TMP"));
     EXPECT_FALSE(b.Has("USERS.DAT"));
 }
 
-TEST(GameLog, AnEntryCutShortAtTheEndIsRemovedSoLaterEntriesStayReadable) {
+// Opening never writes. The next append finds the end that cannot be read, copies it to a
+// dated side file, cuts the log there and lands where the reader reaches it.
+TEST(GameLog, AnAppendCutsAnUnreadableEndAfterCopyingItAside) {
     Bytes complete = ByteBuilder().DatMagic().Entry(1, 4, I32Payload(4)).b;
+    Bytes later = ByteBuilder().Entry(2, 7, {}).Entry(1, 4, I32Payload(9)).b;
     struct Case {
         const char* what;
         Bytes log;
-        Bytes repaired;
+        Bytes kept;     // the log before the new entry
+        Bytes setAside; // empty: no side file
     };
     const Case cases[] = {
-        {"header cut", ByteBuilder().Add(complete).U32(1).U32(5).b, complete},
-        {"data cut", ByteBuilder().Add(complete).U32(1).U32(3).U32(92).Fill(7, 40).b, complete},
-        {"magic cut", ByteBuilder().Raw("DA", 2).b, Bytes()},
-        {"complete", complete, complete},
-        // A length beyond the cap is damage, not an interrupted append: kept as it is.
-        {"damaged length", ByteBuilder().Add(complete).U32(1).U32(3).U32(5000).b,
-         ByteBuilder().Add(complete).U32(1).U32(3).U32(5000).b},
+        {"header cut", ByteBuilder().Add(complete).U32(1).U32(5).b, complete,
+         ByteBuilder().U32(1).U32(5).b},
+        {"data cut", ByteBuilder().Add(complete).U32(1).U32(3).U32(92).Fill(7, 40).b, complete,
+         ByteBuilder().U32(1).U32(3).U32(92).Fill(7, 40).b},
+        {"magic cut", ByteBuilder().Raw("DA", 2).b, ByteBuilder().DatMagic().b, {}},
+        {"complete", complete, complete, {}},
+        {"length beyond the cap", ByteBuilder().Add(complete).U32(1).U32(3).U32(5000).Add(later).b,
+         complete, ByteBuilder().U32(1).U32(3).U32(5000).Add(later).b},
+        // A damaged length in the middle: every later byte is kept, aside.
+        {"length 4 made 260 in the middle",
+         ByteBuilder().Add(complete).U32(2).U32(4).U32(260).Fill(1, 4).Add(later).b, complete,
+         ByteBuilder().U32(2).U32(4).U32(260).Fill(1, 4).Add(later).b},
+        {"foreign magic", ByteBuilder().Raw("DAX\x1a", 4).Add(later).b, ByteBuilder().DatMagic().b,
+         ByteBuilder().Raw("DAX\x1a", 4).Add(later).b},
     };
     for (const Case& c : cases) {
         ArchiveFolder a;
         a.Put("USERS.VEL", ThreeUsers());
         a.Put("USERS.DAT", c.log);
         TDataFile f(92, a.folder());
-        EXPECT_EQ(a.Get("USERS.DAT"), c.repaired) << c.what;
+        f.Recover();
+        EXPECT_EQ(a.Get("USERS.DAT"), c.log) << c.what << ": opening changed the log";
+        f.SelectUser("Carla");
+        ASSERT_TRUE(f.AppendLogRecord(7, nullptr, 0)) << c.what;
+        EXPECT_EQ(a.Get("USERS.DAT"), ByteBuilder().Add(c.kept).Entry(3, 7, {}).b) << c.what;
+        std::vector<std::string> sides = a.SideFiles("USERS");
+        if (c.setAside.empty()) {
+            EXPECT_TRUE(sides.empty()) << c.what;
+        } else {
+            ASSERT_EQ(sides.size(), 1u) << c.what;
+            EXPECT_EQ(a.Get(sides[0].c_str()), c.setAside) << c.what;
+            EXPECT_EQ(sides[0].size(), strlen("USERS-20241205-093012.DAT")) << sides[0];
+        }
+        // The next append finds a clean end and sets nothing more aside.
+        ASSERT_TRUE(f.AppendLogRecord(7, nullptr, 0)) << c.what;
+        EXPECT_EQ(a.SideFiles("USERS").size(), sides.size()) << c.what;
     }
+}
 
+// The command-line lookup and the archive dialogs open the archive without ever changing it.
+TEST(GameLog, OpeningTheArchiveNeverWrites) {
     ArchiveFolder a;
     a.Put("USERS.VEL", ThreeUsers());
-    a.Put("USERS.DAT", cases[1].log);
-    TDataFile f(92, a.folder());
-    f.SelectUser("Anna");
-    ASSERT_TRUE(f.AppendLogRecord(7, nullptr, 0));
-    EXPECT_EQ(a.Get("USERS.DAT"), ByteBuilder().Add(complete).Entry(1, 7, {}).b);
-
-    ArchiveFolder m;
-    m.Put("USERS.VEL", ThreeUsers());
-    m.Put("USERS.DAT", ByteBuilder().Raw("DA", 2).b);
-    TDataFile g(92, m.folder());
-    g.SelectUser("Anna");
-    ASSERT_TRUE(g.AppendLogRecord(7, nullptr, 0));
-    EXPECT_EQ(m.Get("USERS.DAT"), ByteBuilder().DatMagic().Entry(1, 7, {}).b);
+    Bytes damaged =
+        ByteBuilder().DatMagic().Entry(1, 4, I32Payload(4)).U32(1).U32(4).U32(260).Fill(3, 200).b;
+    a.Put("USERS.DAT", damaged);
+    a.Put("TEMP.TMP", ByteBuilder().DatMagic().b);
+    {
+        TDataFile f(92, a.folder());
+        std::string path;
+        f.ExportLog(
+            &path, "Anna", [](int, const unsigned char*, int, int) -> char* { return nullptr; }, 1);
+    }
+    EXPECT_EQ(a.Get("USERS.DAT"), damaged);
+    EXPECT_TRUE(a.Has("TEMP.TMP"));
+    EXPECT_EQ(a.Get("USERS.VEL"), ThreeUsers());
+    EXPECT_TRUE(a.SideFiles("USERS").empty());
 }
 
 TEST(GameLog, PayloadSizesPerKind) {

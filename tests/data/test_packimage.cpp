@@ -1,5 +1,6 @@
 #include "data/packimage.h"
 
+#include "data/bmpcheck.h"
 #include "data/joinfile.h"
 #include "data/palette_hook.h"
 #include "packbytes.h"
@@ -136,4 +137,46 @@ TEST_F(PackImageTest, PaletteTakesAtMost256Colours) {
     LoadPalette(2, 7);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot find Bookmark 2,7\n");
     EXPECT_TRUE(lastPalette.empty());
+}
+
+// Damaged picture headers are refused before the decoder sees them: none may make it
+// allocate without bound or read past the element's bytes.
+TEST(BmpCheck, DamagedHeadersAreRefused) {
+    TempDir dir;
+    const std::vector<unsigned char> good = MakeBmp(5, 3, 7, dir.File("p.bmp"));
+    ASSERT_TRUE(BmpHeaderFits(good.data(), good.size()));
+    auto with = [&](size_t at, std::vector<unsigned char> bytes) {
+        std::vector<unsigned char> b = good;
+        std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<long>(at));
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"top-down rows", with(22, {0xFD, 0xFF, 0xFF, 0xFF}), true},
+        {"no BM", with(0, {'M', 'B'}), false},
+        {"cut inside the rows", std::vector<unsigned char>(good.begin(), good.end() - 1), false},
+        {"cut inside the header", std::vector<unsigned char>(good.begin(), good.begin() + 30),
+         false},
+        {"width 65536", with(18, {0, 0, 1, 0}), false},
+        {"height -2^31", with(22, {0, 0, 0, 0x80}), false},
+        {"width 0", with(18, {0, 0, 0, 0}), false},
+        {"7 bits", with(28, {7, 0}), false},
+        {"RLE8", with(30, {1, 0, 0, 0}), false},
+        {"pixels far beyond the end", with(10, {0xF0, 0xFF, 0xFF, 0xFF}), false},
+        {"pixels inside the header", with(10, {20, 0, 0, 0}), false},
+        {"info header of 64 KiB", with(14, {0, 0, 1, 0}), false},
+        {"empty", {}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BmpHeaderFits(c.bytes.data(), c.bytes.size()), c.fits) << c.what;
+        // And the decoder agrees: what is refused gives no picture.
+        if (c.fits || c.bytes.empty()) continue;
+        TJoinFile pack(dir.File("one.bin").c_str());
+        ASSERT_EQ(pack.AddBuffer(c.bytes.data(), int(c.bytes.size()), 9, 0, "p.bmp"), 0);
+        EXPECT_EQ(LoadPackImage(&pack, 9, 0), nullptr) << c.what;
+    }
 }

@@ -103,9 +103,10 @@ TEST(Profile, ClampBringsAnAllZeroOrWildProfileIntoRange) {
     EXPECT_EQ(p.deviceSettings.scanPeriod, 20);
     EXPECT_EQ(p.deviceSettings.pointerSpeed, 100);
     EXPECT_EQ(p.deviceSettings.serialPort, 1);
-    // A level without any figure would make the designer look for one for ever.
+    // Levels whose three figures are all off stay so: the user chose it, and the main
+    // menu's start check refuses such a level.
     for (uint8_t f : p.exerciseFlags)
-        EXPECT_EQ(f, 1);
+        EXPECT_EQ(f, 0);
 
     struct Case {
         const char* what;

@@ -144,15 +144,22 @@ TEST(Users, RemoveUserDeletesOnlyTheFirstMatch) {
     EXPECT_STREQ(names.GetString(1), "Carla");
 }
 
-TEST(Users, NamesAreCutToTwentyCharacters) {
+// Only what is stored is cut; a lookup compares the whole name, so a longer name is another
+// child even when its first 20 characters are a stored name.
+TEST(Users, NamesAreStoredCutToTwentyAndComparedWhole) {
     ArchiveFolder a;
     const char* longName = "Bartolomeo Ildebrando Rossi"; // 27 characters
     {
         TDataFile f(92, a.folder());
         ASSERT_TRUE(f.AddUser(longName, TestProfile(1).data()));
         EXPECT_STREQ(TDataFile::NameOf(f.First()), "Bartolomeo Ildebrand");
-        EXPECT_NE(f.FindProfile(longName), nullptr);
+        EXPECT_EQ(f.FindProfile(longName), nullptr);
         EXPECT_NE(f.FindProfile("bartolomeo ildebrand"), nullptr);
+        // The name it would be stored under is taken.
+        EXPECT_FALSE(f.AddUser("Bartolomeo Ildebrandino", TestProfile(2).data()));
+        EXPECT_EQ(f.count, 1);
+        f.SelectUser("Bartolomeo Ildebrandxx");
+        EXPECT_EQ(f.currentUser, 0u);
         ASSERT_TRUE(f.Save());
     }
     Bytes expected =
@@ -172,7 +179,9 @@ TEST(Users, NamesAreCutToTwentyCharacters) {
     EXPECT_EQ(name[20], '\0');
 }
 
-TEST(Users, DamagedRegistriesKeepTheirCompleteRecords) {
+// A registry that cannot be read whole gives what can be read, and is copied aside (dated,
+// beside it) before the first save replaces it.
+TEST(Users, DamagedRegistriesKeepTheirCompleteRecordsAndAreCopiedAside) {
     Bytes good = ByteBuilder()
                      .VelMagic()
                      .U32(2)
@@ -183,6 +192,7 @@ TEST(Users, DamagedRegistriesKeepTheirCompleteRecords) {
         const char* what;
         Bytes file;
         int records;
+        bool damaged;
     };
     Bytes cutInSecond(good.begin(), good.begin() + 8 + 120 + 50);
     Bytes hugeCount = good;
@@ -193,32 +203,103 @@ TEST(Users, DamagedRegistriesKeepTheirCompleteRecords) {
     smallCount[4] = 1;
     Bytes foreign = good;
     foreign[3] = 0x1B;
+    Bytes foreignAndCut(foreign.begin(), foreign.end() - 1);
+    Bytes longer = ByteBuilder().Add(good).Fill(0, 7).b;
     const Case cases[] = {
-        {"complete", good, 2},
-        {"cut inside the second record", cutInSecond, 1},
-        {"count 0xFFFFFFFF", hugeCount, 2},
-        {"count above 2^31", negativeCount, 2},
-        {"count smaller than the records", smallCount, 1},
-        {"foreign magic", foreign, 0},
-        {"only the magic", Bytes(good.begin(), good.begin() + 4), 0},
-        {"cut inside the count", Bytes(good.begin(), good.begin() + 6), 0},
-        {"empty file", Bytes(), 0},
+        {"complete", good, 2, false},
+        {"cut inside the second record", cutInSecond, 1, true},
+        {"count 0xFFFFFFFF", hugeCount, 2, true},
+        {"count above 2^31", negativeCount, 2, true},
+        {"count smaller than the records", smallCount, 2, true},
+        {"bytes behind the last record", longer, 2, true},
+        {"one byte of the magic changed", foreign, 2, true},
+        {"foreign magic and a count that does not fit", foreignAndCut, 0, true},
+        {"only the magic", Bytes(good.begin(), good.begin() + 4), 0, true},
+        {"cut inside the count", Bytes(good.begin(), good.begin() + 6), 0, true},
+        {"empty file", Bytes(), 0, false},
     };
     for (const Case& c : cases) {
         ArchiveFolder a;
         a.Put("USERS.VEL", c.file);
         TDataFile f(92, a.folder());
         ASSERT_EQ(f.count, c.records) << c.what;
+        EXPECT_EQ(f.Damaged(), c.damaged) << c.what;
+        EXPECT_EQ(a.Get("USERS.VEL"), c.file) << c.what << ": opening changed the registry";
         if (c.records > 0) {
             EXPECT_EQ(Bytes(f.First()->data + 28, f.First()->data + 120), TestProfile(1)) << c.what;
         }
-        // Saving writes exactly the records that were read, never garbage.
+        // Saving writes exactly the records that were read, never garbage, and keeps the
+        // damaged file whole in a side file.
         ASSERT_TRUE(f.Save()) << c.what;
+        EXPECT_FALSE(f.Damaged()) << c.what;
         ByteBuilder expected;
         expected.VelMagic().U32(static_cast<uint32_t>(c.records));
         if (c.records >= 1) expected.User("Anna", 1, TestProfile(1));
         if (c.records >= 2) expected.User("Bruno", 2, TestProfile(2));
         EXPECT_EQ(a.Get("USERS.VEL"), expected.b) << c.what;
+        std::vector<std::string> sides = a.SideFiles("USERS");
+        if (c.damaged) {
+            ASSERT_EQ(sides.size(), 1u) << c.what;
+            EXPECT_EQ(a.Get(sides[0].c_str()), c.file) << c.what;
+            EXPECT_EQ(sides[0].substr(sides[0].size() - 4), ".VEL") << c.what;
+        } else {
+            EXPECT_TRUE(sides.empty()) << c.what;
+        }
+        // Only the first save copies.
+        ASSERT_TRUE(f.Save()) << c.what;
+        EXPECT_EQ(a.SideFiles("USERS").size(), sides.size()) << c.what;
+    }
+}
+
+// A damaged registry that cannot be copied aside is never replaced.
+TEST(Users, ADamagedRegistryThatCannotBeCopiedAsideIsNotReplaced) {
+    ArchiveFolder a;
+    Bytes cut = ByteBuilder().VelMagic().U32(2).User("Anna", 1, TestProfile(1)).Fill(1, 30).b;
+    a.Put("USERS.VEL", cut);
+    TDataFile f(92, a.folder());
+    ASSERT_TRUE(f.Damaged());
+    f.AddUser("Carla", TestProfile(3).data());
+    {
+        FaultyIO io(FaultyIO::kFail, 1); // creating the side file
+        EXPECT_FALSE(f.Save());
+        EXPECT_TRUE(io.hit());
+    }
+    EXPECT_EQ(a.Get("USERS.VEL"), cut);
+    EXPECT_TRUE(a.SideFiles("USERS").empty());
+    EXPECT_TRUE(f.Save());
+    EXPECT_EQ(a.SideFiles("USERS").size(), 1u);
+}
+
+// The numbers of entries in the log count as taken, also when no record holds them any more:
+// a new child never inherits what another child did.
+TEST(Users, ANewUserNeverTakesANumberFoundInTheLog) {
+    struct Case {
+        const char* what;
+        Bytes registry;
+        Bytes log;
+        uint32_t expected;
+    };
+    Bytes twoUsers = TwoUserRegistry();
+    Bytes markerDamaged = twoUsers;
+    markerDamaged[1] = 'X';
+    Bytes lostBruno(twoUsers.begin(), twoUsers.begin() + 8 + 120 + 10);
+    Bytes logOfFive = ByteBuilder().DatMagic().Entry(1, 7, {}).Entry(5, 7, {}).b;
+    const Case cases[] = {
+        {"intact registry, log of 1 and 5", twoUsers, logOfFive, 6},
+        {"marker damaged, log of 1 and 5", markerDamaged, logOfFive, 6},
+        {"Bruno lost, his entries remain", lostBruno,
+         ByteBuilder().DatMagic().Entry(2, 4, I32Payload(1)).b, 3},
+        {"no registry, a log", Bytes(), logOfFive, 6},
+        {"largest number in the log", twoUsers,
+         ByteBuilder().DatMagic().Entry(0xFFFFFFFFu, 7, {}).Entry(3, 7, {}).b, 4},
+    };
+    for (const Case& c : cases) {
+        ArchiveFolder a;
+        if (!c.registry.empty()) a.Put("USERS.VEL", c.registry);
+        a.Put("USERS.DAT", c.log);
+        TDataFile f(92, a.folder());
+        ASSERT_TRUE(f.AddUser("Nuovo", TestProfile(7).data())) << c.what;
+        EXPECT_EQ(TDataFile::NumberOf(f.Last()), c.expected) << c.what;
     }
 }
 
@@ -300,10 +381,13 @@ TEST_F(CurrentFolderArchive, LoadUserProfileCopiesTheNameAsGivenAndTheStoredProf
     EXPECT_STREQ(name, "bruno");
     EXPECT_EQ(Bytes(profile, profile + 92), TestProfile(2));
 
-    // A long name never runs past the 21-byte buffer.
+    // A name longer than any stored one is nobody's, whatever its first 20 characters.
     char guarded[32];
     memset(guarded, 'x', sizeof guarded);
-    ASSERT_TRUE(LoadUserProfile("ANNA AND A VERY LONG tail", guarded, profile, 92));
+    EXPECT_FALSE(LoadUserProfile("ANNA AND A VERY LONG tail", guarded, profile, 92));
+    EXPECT_EQ(guarded[0], 'x');
+    // The 20-character name fills the 21-byte buffer and no more.
+    ASSERT_TRUE(LoadUserProfile("ANNA AND A VERY LONG", guarded, profile, 92));
     EXPECT_STREQ(guarded, "ANNA AND A VERY LONG");
     EXPECT_EQ(Bytes(profile, profile + 92), TestProfile(3));
     EXPECT_EQ(guarded[21], 'x');
@@ -332,4 +416,44 @@ TEST_F(CurrentFolderArchive, LoadUserProfileBringsAStoredProfileIntoRange) {
     untouched.schoolClass = 4;
     EXPECT_FALSE(LoadUserProfile("nobody", name, &untouched));
     EXPECT_EQ(untouched.schoolClass, 4);
+}
+
+// The lookup tells an unknown name apart from a registry that could not be read whole.
+TEST_F(CurrentFolderArchive, LookUpTellsADamagedRegistryFromAnUnknownName) {
+    Bytes two = TwoUserRegistry();
+    Bytes cut(two.begin(), two.begin() + 8 + 120 + 60);
+    struct Case {
+        const char* what;
+        Bytes registry;
+        bool exists;
+        const char* name;
+        TLookup expected;
+    };
+    const Case cases[] = {
+        {"intact, known", two, true, "bruno", TLookup::kFound},
+        {"intact, unknown", two, true, "Carla", TLookup::kUnknown},
+        {"no registry", Bytes(), false, "Carla", TLookup::kUnknown},
+        {"cut, still readable user", cut, true, "Anna", TLookup::kFound},
+        {"cut, user lost", cut, true, "Bruno", TLookup::kArchiveDamaged},
+        {"foreign file", ByteBuilder().Raw("hello, world", 12).b, true, "Anna",
+         TLookup::kArchiveDamaged},
+    };
+    for (const Case& c : cases) {
+        unlink(dir_.Path("USERS.VEL").c_str());
+        if (c.exists) dir_.Put("USERS.VEL", c.registry);
+        char name[21] = "";
+        ProfileRecord p;
+        EXPECT_EQ(LookUpUserProfile(c.name, name, &p), c.expected) << c.what;
+        if (c.exists) {
+            EXPECT_EQ(dir_.Get("USERS.VEL"), c.registry) << c.what;
+        }
+    }
+    // A registry that exists but cannot be read is damaged for the lookup too (root reads
+    // anything, so a folder stands in for the file).
+    unlink(dir_.Path("USERS.VEL").c_str());
+    mkdir(dir_.Path("USERS.VEL").c_str(), 0755);
+    char name[21];
+    ProfileRecord p;
+    EXPECT_EQ(LookUpUserProfile("Anna", name, &p), TLookup::kArchiveDamaged);
+    rmdir(dir_.Path("USERS.VEL").c_str());
 }

@@ -96,12 +96,15 @@ start_wm() {
 }
 
 # Starts mero in the copied program folder as it is (what an earlier run wrote there stays).
-# MPID is mero's own process; its exit status lands in $WORK/status.
+# MPID is mero's own process; its exit status lands in $WORK/status. MERO_RUN_PREFIX, when
+# set, is a command that runs mero (another user, another environment); it must exec it.
 run_mero() {
     rm -f "$WORK/status"
     (
         cd "$WORK/game" || exit 1
-        SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ./mero "$@" >"$WORK/mero.log" 2>&1
+        # shellcheck disable=SC2086 # MERO_RUN_PREFIX is a command and its arguments
+        SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ${MERO_RUN_PREFIX:-} ./mero "$@" \
+            >"$WORK/mero.log" 2>&1
         echo $? >"$WORK/status"
     ) &
     WRAPPER=$!

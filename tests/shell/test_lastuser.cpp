@@ -4,6 +4,9 @@
 #include "data/le.h"
 #include "data/profile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 // A stored file as a previous run could have left it: a name with leftovers behind its end
@@ -149,3 +152,58 @@ TEST(CurrentUser, AFirstRunStartsFromTheDefaultProfile) {
 }
 
 } // namespace
+
+// A save cut short leaves ULTIMO.DAT.tmp: at the next start a complete one newer than the
+// file is a save that only missed its rename and is used; anything else is removed.
+TEST_F(LastUserTest, ALeftOverTemporaryFileIsUsedOnlyWhenCompleteAndNewer) {
+    const std::vector<unsigned char> old = StoredFile();
+    std::vector<unsigned char> newer = StoredFile();
+    newer[0] = 'M';
+    const std::string temp = path + ".tmp";
+    struct Case {
+        const char* what;
+        bool fileExists;
+        std::vector<unsigned char> tempBytes;
+        int tempAge; // seconds, relative to the file (positive: newer)
+        bool used;
+    };
+    const Case cases[] = {
+        {"complete and newer", true, newer, 5, true},
+        {"complete but older", true, newer, -5, false},
+        {"complete, same time", true, newer, 0, false},
+        {"cut short", true, std::vector<unsigned char>(newer.begin(), newer.begin() + 60), 5,
+         false},
+        {"wrong size field", true,
+         [&] {
+             auto b = newer;
+             b[20] = 91;
+             return b;
+         }(),
+         5, false},
+        {"complete, no file", false, newer, 5, true},
+    };
+    for (const Case& c : cases) {
+        unlink(path.c_str());
+        if (c.fileExists) WriteBytes(path, old);
+        WriteBytes(temp, c.tempBytes);
+        struct timespec times[2];
+        times[0].tv_sec = times[1].tv_sec = 1700000000 + c.tempAge;
+        times[0].tv_nsec = times[1].tv_nsec = 0;
+        ASSERT_EQ(utimensat(AT_FDCWD, temp.c_str(), times, 0), 0);
+        times[0].tv_sec = times[1].tv_sec = 1700000000;
+        if (c.fileExists) {
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        EXPECT_EQ(RecoverLastUserFile(path.c_str()), c.used) << c.what;
+        EXPECT_NE(access(temp.c_str(), F_OK), 0) << c.what << ": the temporary file is left";
+        if (c.used) {
+            EXPECT_EQ(ReadBytes(path), newer) << c.what;
+        } else if (c.fileExists) {
+            EXPECT_EQ(ReadBytes(path), old) << c.what;
+        } else {
+            EXPECT_NE(access(path.c_str(), F_OK), 0) << c.what;
+        }
+    }
+    // Nothing left over: nothing happens.
+    EXPECT_FALSE(RecoverLastUserFile(path.c_str()));
+}
