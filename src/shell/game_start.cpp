@@ -1,6 +1,10 @@
 #include "shell/game_start.h"
 
+#include "activities/basket/basket_game.h"
 #include "activities/game/mero_game.h"
+#include "activities/walk/walk_scene.h"
+#include "data/current_user.h"
+#include "data/profile.h"
 #include "shell/current_user.h"
 #include "shell/mainmenu.h"
 #include "shell/project.h"
@@ -12,10 +16,17 @@ TContext* CreateMainMenu() {
     return new TMainMenuContext();
 }
 
+// Class 1: the basket game, after the walk scene when the profile asks for it.
+TContext* CreateClassOne() {
+    if (theProfile.walkIntro) return new TWalkContext(NewBasketGame);
+    return NewBasketGame();
+}
+
 } // namespace
 
 TContext* CreateGame() {
     SetMainMenuFactory(CreateMainMenu);
+    SetActivityFactory(1, CreateClassOne);
     return new TMeroGameContext();
 }
 

@@ -25,6 +25,7 @@
 namespace {
 
 TContextFactory mainMenuFactory = nullptr;
+TContextFactory activityFactories[6] = {};
 
 // The archive object of the game; the user's record is brought up to date and the log follows
 // the user, unless the results are not to be kept (or the designer is only being shown).
@@ -74,9 +75,14 @@ void SetMainMenuFactory(TContextFactory factory) {
     mainMenuFactory = factory;
 }
 
+void SetActivityFactory(int schoolClass, TContextFactory factory) {
+    if (schoolClass >= 1 && schoolClass <= 5) activityFactories[schoolClass] = factory;
+}
+
 TContext* CreateActivity(int schoolClass) {
-    // Each class shows its scene and the character's greeting until its activity is built.
     if (schoolClass < 1 || schoolClass > 5) return nullptr;
+    if (activityFactories[schoolClass]) return activityFactories[schoolClass]();
+    // A class whose activity is not registered shows its scene and the greeting.
     return new TGreetingContext(schoolClass);
 }
 

@@ -24,5 +24,9 @@ class TMeroGameContext : public TGameContext {
 typedef TContext* (*TContextFactory)();
 void SetMainMenuFactory(TContextFactory factory);
 
-// The activity of a school class, or null for a class without one.
+// The activity of a school class, or null for a class without one: the one the program shell
+// registered for the class (the activities sit above the game flow), else the class's scene
+// with the character's greeting.
 TContext* CreateActivity(int schoolClass);
+// Registers the activity of a school class (1 to 5); null takes the registration back.
+void SetActivityFactory(int schoolClass, TContextFactory factory);
