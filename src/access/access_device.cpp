@@ -49,6 +49,9 @@ int StartInterval(const DeviceSettings& s) {
 } // namespace
 
 TAccessDevice::TAccessDevice(const DeviceSettings& s) : settings(s) {
+    // Settings from a damaged or foreign profile are brought into range, never used as
+    // they are (a negative scan period or a speed above 200 would stall the timing).
+    ClampDeviceSettings(&settings);
     stepTime = accelerationTime = Now();
     stepInterval = StartInterval(settings);
     CloseDevices();

@@ -6,6 +6,18 @@
 #include "data/ini.h"
 #include "platform/serial.h"
 
+namespace {
+std::string configPath = "config.ini";
+} // namespace
+
+void SetSerialConfigFile(const char* path) {
+    configPath = path ? path : "config.ini";
+}
+
+std::string SerialPortPath(int port) {
+    return SerialPortPath(port, configPath.c_str());
+}
+
 std::string SerialPortPath(int port, const char* configFile) {
     if (port < 1 || port > 9) return "";
     char key[8];

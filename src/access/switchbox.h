@@ -8,7 +8,11 @@
 // The device behind COM port n: the value of key "COMn" in section [serial] of config.ini
 // when it is set (for example COM1=/dev/ttyUSB0), otherwise /dev/ttyS<n-1>. Ports outside
 // 1 to 9 have no device (empty result), as the port name holds a single digit.
-std::string SerialPortPath(int port, const char* configFile = "config.ini");
+std::string SerialPortPath(int port, const char* configFile);
+// The same from the program's configuration file: config.ini in the program folder, or the
+// file named by SetSerialConfigFile (null restores config.ini).
+std::string SerialPortPath(int port);
+void SetSerialConfigFile(const char* path);
 
 enum {
     sbNotSerial = -1,  // the name is no serial port (not a terminal, or no modem lines)
