@@ -1,4 +1,5 @@
 #include "access/access_device.h"
+#include "texts.h"
 
 #include <cstdio>
 
@@ -454,5 +455,6 @@ bool TranslateAccessInput(TEvent& ev) {
 }
 
 TDialog* MakeDeviceLostNotice(int cx, int cy) {
-    return new TMessageDialog(cx, cy, GetText(0, 11), GetText(6, 33), 0);
+    return new TMessageDialog(cx, cy, GetText(txt::NOTICE_TITLE), GetText(txt::DEVICE_NOT_USABLE),
+                              0);
 }

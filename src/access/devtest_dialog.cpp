@@ -1,4 +1,5 @@
 #include "access/devtest_dialog.h"
+#include "texts.h"
 
 #include "access/access_device.h"
 #include "core/event.h"
@@ -23,7 +24,7 @@ const int kAcross[kArrowPoints] = {-5, -5, -10, 0, 10, 5, 5};
 TExtDevTestDialog::TExtDevTestDialog(TAccessDevice* dev)
     : TDialog(190, 145, 450, 335, doSaveBackground), device(dev) {
     const TRect r = RelativeRect(this, 20, 10, -40, 30);
-    Insert(new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(6, 32), 0));
+    Insert(new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(txt::DEVICE_TEST_TEXT), 0));
     // Nothing here takes Return or the space bar: they may be the switches under test.
     LockDraw();
     SetCurrent(nullptr);

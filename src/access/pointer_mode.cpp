@@ -5,12 +5,12 @@
 #include "data/packimage.h"
 #include "gfx/actor.h"
 #include "gui/devicepointer.h"
+#include "resources.h"
 
 namespace {
 
-// The nine direction arrows: bookmark 4, offsets 1 to 9 (direction 0 to 8), colour key 24.
-constexpr int kArrowBookmark = 4;
-constexpr int kArrowFirst = 1;
+// The nine direction arrows, direction 0 to 8 in pack order, colour key 24.
+constexpr PackId kFirstArrow = res::POINTER_ARROW0;
 constexpr Uint32 kArrowKey = 24;
 SDL_Surface* arrows[9] = {};
 
@@ -39,7 +39,7 @@ void SetDevicePointerMode(bool on) {
     const bool arrowsShown = !theAccessDevice->settings.directional;
     if (on && !pointerMode) {
         if (arrowsShown) {
-            LoadShapes(arrows, kArrowBookmark, kArrowFirst, 9, kArrowKey);
+            LoadShapes(arrows, kFirstArrow.bookmark, kFirstArrow.offset, 9, kArrowKey);
             pointerMode = true; // before the arrow goes up, so that it is attached
             SetPointerArrow(1);
         }

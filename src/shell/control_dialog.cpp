@@ -5,6 +5,7 @@
 #include "access/access_device.h"
 #include "access/devtest_dialog.h"
 #include "core/app.h"
+#include "core/commands.h"
 #include "core/event.h"
 #include "data/profile.h"
 #include "data/strings.h"
@@ -14,6 +15,7 @@
 #include "gui/statictext.h"
 #include "gui/stddialogs.h"
 #include "shell/bytecheck.h"
+#include "texts.h"
 
 namespace {
 
@@ -59,70 +61,73 @@ TControlDialog::TControlDialog(DeviceSettings* s)
     auto at = [this](int ax1, int ay1, int ax2, int ay2) {
         return RelativeRect(this, Scale(ax1), Scale(ay1), Scale(ax2), Scale(ay2));
     };
-    auto text = [&](int ax1, int ay1, int ax2, int ay2, int index, Uint32 opts = toCenterV) {
+    auto text = [&](int ax1, int ay1, int ax2, int ay2, TextId id, Uint32 opts = toCenterV) {
         const TRect r = at(ax1, ay1, ax2, ay2);
-        auto* t = new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(6, index), opts);
+        auto* t = new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(id), opts);
         Add(t);
         return t;
     };
-    auto slider = [&](int ay1, int ay2, int32_t* value, int lo, int hi, int step, int label,
+    auto slider = [&](int ay1, int ay2, int32_t* value, int lo, int hi, int step, TextId label,
                       TView*& labelView) {
         TRect r = at(140, ay1, -240, ay2);
         auto* sl = new TAnalogSel(r.x1, r.y1, r.x2, r.y2, 0, value, lo, hi, step, step);
         r = at(20, ay1, 120, ay2);
-        labelView = new TLabel(r.x1, r.y1, r.x2, r.y2, GetText(6, label), -1, sl, toCenterV);
+        labelView = new TLabel(r.x1, r.y1, r.x2, r.y2, GetText(label), -1, sl, toCenterV);
         Add(labelView);
         Add(sl);
         return sl;
     };
-    auto checkBox = [&](int ax1, int ay1, int ax2, int ay2, int index, uint8_t* flag) {
+    auto checkBox = [&](int ax1, int ay1, int ax2, int ay2, TextId id, uint8_t* flag) {
         const TRect r = at(ax1, ay1, ax2, ay2);
         auto* box = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, nullptr, 0);
-        box->AddFlag(GetText(6, index), flag);
+        box->AddFlag(GetText(id), flag);
         Add(box);
         return box;
     };
 
-    deviceOnBox = checkBox(20, 20, 270, 70, 1, &s->deviceOn);
+    deviceOnBox = checkBox(20, 20, 270, 70, txt::CONTROL_DEVICE_ON, &s->deviceOn);
     TRect r = at(-270, 25, -170, 65);
-    helpButton =
-        new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(6, 30), SDLK_F1, cmHelp, boCentered);
+    helpButton = new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::CONTROL_HELP), SDLK_F1,
+                                 cmHelp, boCentered);
     Add(helpButton);
     r = at(-150, 25, -50, 65);
-    testButton =
-        new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(6, 31), SDLK_F2, cmDeviceTest, boCentered);
+    testButton = new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::CONTROL_TEST), SDLK_F2,
+                                 cmDeviceTest, boCentered);
     Add(testButton);
 
     r = at(20, 90, 190, 230);
     kindGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, nullptr, &s->deviceKind, 0);
     for (int k = 0; k < (s->fifthKindOffered ? 5 : 4); ++k)
-        kindGroup->Add(GetText(6, 10 + k));
+        kindGroup->Add(GetText(txt::CONTROL_KIND_KEYBOARD + k));
     Add(kindGroup);
 
     r = at(210, 90, 400, 230);
     modeGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, nullptr, &mode, 0);
     for (int k = 0; k < 3; ++k)
-        modeGroup->Add(GetText(6, 2 + k));
+        modeGroup->Add(GetText(txt::CONTROL_MODE_ONE + k));
     Add(modeGroup);
 
     r = at(-140, 90, -20, 230);
     portGroup = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, nullptr, &s->serialPort, 0);
     for (int n = 1; n <= 4; ++n)
-        portGroup->Add((std::string(GetText(6, 20)) + "~" + std::to_string(n) + "~").c_str());
+        portGroup->Add(
+            (std::string(GetText(txt::CONTROL_PORT_PREFIX)) + "~" + std::to_string(n) + "~")
+                .c_str());
     Add(portGroup);
 
-    delayCaption = text(20, 240, -200, 280, 5);
-    delaySlider = slider(280, 300, &s->acceptDelay, 0, 10, 1, 6, delayLabel);
-    delayUnit = text(-180, 280, -20, 300, 9);
+    delayCaption = text(20, 240, -200, 280, txt::CONTROL_DELAY_CAPTION);
+    delaySlider = slider(280, 300, &s->acceptDelay, 0, 10, 1, txt::CONTROL_DELAY_LABEL, delayLabel);
+    delayUnit = text(-180, 280, -20, 300, txt::CONTROL_TENTHS);
 
-    scanCaption = text(20, 300, -200, 340, 7);
-    scanSlider = slider(340, 360, &s->scanPeriod, 5, 50, 5, 8, scanLabel);
-    scanUnit = text(-180, 340, -20, 360, 9);
+    scanCaption = text(20, 300, -200, 340, txt::CONTROL_SCAN_CAPTION);
+    scanSlider = slider(340, 360, &s->scanPeriod, 5, 50, 5, txt::CONTROL_SCAN_LABEL, scanLabel);
+    scanUnit = text(-180, 340, -20, 360, txt::CONTROL_TENTHS);
 
-    pointerCaption = text(20, -90, -200, -50, 35);
-    pointerSlider = slider(-50, -30, &s->pointerSpeed, 5, 200, 5, 36, pointerLabel);
-    holdBox = checkBox(-190, -90, -20, -50, 37, &s->holdToMove);
-    accelerateBox = checkBox(-190, -50, -20, -30, 38, &s->accelerate);
+    pointerCaption = text(20, -90, -200, -50, txt::CONTROL_SPEED_CAPTION);
+    pointerSlider =
+        slider(-50, -30, &s->pointerSpeed, 5, 200, 5, txt::CONTROL_SPEED_LABEL, pointerLabel);
+    holdBox = checkBox(-190, -90, -20, -50, txt::CONTROL_HOLD_TO_MOVE, &s->holdToMove);
+    accelerateBox = checkBox(-190, -50, -20, -30, txt::CONTROL_ACCELERATE, &s->accelerate);
 
     Show(); // lays the selectors' items out
     LockDraw();
@@ -184,8 +189,8 @@ void TControlDialog::StartTest() {
     if (testDevice->error != 0) {
         delete testDevice;
         testDevice = nullptr;
-        OpenSubDialog(
-            new TMessageDialog(Scale(320), Scale(240), GetText(0, 11), GetText(6, 33), 0));
+        OpenSubDialog(new TMessageDialog(Scale(320), Scale(240), GetText(txt::NOTICE_TITLE),
+                                         GetText(txt::DEVICE_NOT_USABLE), 0));
         return;
     }
     OpenSubDialog(new TExtDevTestDialog(testDevice));

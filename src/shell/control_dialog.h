@@ -9,8 +9,6 @@ struct DeviceSettings;
 class TAccessDevice;
 class TCustomSelector;
 
-enum { cmDeviceTest = 42 };
-
 // The input mode of the dialog: 1 one switch, 2 two switches, 3 one switch with directions.
 int ModeFromSettings(const DeviceSettings& s);
 void WriteModeToSettings(int mode, DeviceSettings* s);

@@ -1,4 +1,5 @@
 #include "shell/options_dialog.h"
+#include "texts.h"
 
 #include "data/profile.h"
 #include "data/strings.h"
@@ -16,27 +17,28 @@ TOptionsDialog::TOptionsDialog(ProfileRecord* p) : TDialog(80, 80, 580, 380, doS
     TRect r = at(20, 40, 120, 60);
     auto* exercises = new TAnalogSel(r.x1, r.y1, r.x2, r.y2, 0, &p->designerExercises, 1, 20, 1, 1);
     r = at(20, 16, w - 10, 36);
-    Insert(new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(8, 14), 0));
+    Insert(new TStaticText(r.x1, r.y1, r.x2, r.y2, GetText(txt::OPTIONS_EXERCISES), 0));
     Insert(exercises);
 
     r = at(20, 80, w - 10, -20);
     auto* general = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, nullptr, 0);
-    general->AddFlag(GetText(8, 5), &p->saveResults);
-    general->AddFlag(GetText(8, 8), &p->walkIntro);
-    general->AddFlag(GetText(8, 13), &p->puzzleTargetEdges);
-    general->AddFlag(GetText(8, 9), &p->decimalMeasures);
+    general->AddFlag(GetText(txt::OPTIONS_SAVE_RESULTS), &p->saveResults);
+    general->AddFlag(GetText(txt::OPTIONS_WALK), &p->walkIntro);
+    general->AddFlag(GetText(txt::OPTIONS_PUZZLE_EDGES), &p->puzzleTargetEdges);
+    general->AddFlag(GetText(txt::OPTIONS_DECIMALS), &p->decimalMeasures);
     Insert(general);
 
     r = at(10 - w, 40, -20, 140);
     auto* sounds = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, nullptr, 0);
-    sounds->AddFlag(GetText(8, 3), &p->soundEffects);
-    sounds->AddFlag(GetText(8, 4), &p->messageSounds);
+    sounds->AddFlag(GetText(txt::OPTIONS_EFFECTS), &p->soundEffects);
+    sounds->AddFlag(GetText(txt::OPTIONS_VOICES), &p->messageSounds);
     Insert(sounds);
 
     r = at(10 - w, -140, -20, -20);
-    auto* drag = new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(8, 10), &p->dragMode, 0);
-    drag->Add(GetText(8, 11));
-    drag->Add(GetText(8, 12));
+    auto* drag =
+        new TRadioButtons(r.x1, r.y1, r.x2, r.y2, GetText(txt::OPTIONS_DRAG_MODE), &p->dragMode, 0);
+    drag->Add(GetText(txt::OPTIONS_DRAG_CLICK));
+    drag->Add(GetText(txt::OPTIONS_DRAG_HOLD));
     Insert(drag);
 
     Show();
