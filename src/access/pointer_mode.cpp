@@ -59,6 +59,12 @@ void SetPointerArrow(int d) {
     if (!thePointer || !image) return;
     int dx = 0, dy = 0;
     ArrowOffset(d, image->w, image->h, dx, dy);
+    if (d == 0) {
+        // The "click here" ring is centred where the click lands, the pointer's tip, rather
+        // than on the middle of the pointer's picture.
+        dx += thePointer->x - thePointer->HotX();
+        dy += thePointer->y - thePointer->HotY();
+    }
     SetSubCursor(thePointer, dx, dy, image);
 }
 

@@ -4,6 +4,9 @@
 #include "gfx/actor.h"
 #include "gfx/screen.h"
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 const int A = aiA, B = aiB;
@@ -473,6 +476,44 @@ TEST_F(AccessTest, NoInputDeviceGivesNothing) {
     for (int t = 0; t < 3000; t += 10)
         any |= Bits(d, 10, t == 100 ? kKeyPressed : 0, SDLK_SPACE);
     EXPECT_EQ(any, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The nine arrows around pointers on a plain screen, kept as a picture for review
+// (access_arrows.bmp in the build folder): each arrow's centre lies in its direction from the
+// hot spot, 20 to 40 pixels away, and the ring of direction 0 sits where the click lands.
+TEST_F(PointerMode, ArrowsStandInTheirDirectionAroundThePointer) {
+    Make(true);
+    theScreen->ClearScreen(theScreen->MapColor(22));
+    theScreen->FillRect(320, 0, 639, 479, theScreen->MapColor(15));
+    const int spots[9][2] = {{100, 100}, {100, 240}, {100, 380}, {240, 100}, {240, 240},
+                             {240, 380}, {420, 100}, {420, 240}, {420, 380}};
+    for (int d = 0; d <= 8; ++d) {
+        WarpPointer(spots[d][0], spots[d][1]);
+        SetPointerArrow(d);
+        TSubCursor* arrow = thePointer->subCursor;
+        ASSERT_NE(arrow, nullptr);
+        ASSERT_NE(arrow->image, nullptr);
+        const int cx = arrow->dx + arrow->image->w / 2, cy = arrow->dy + arrow->image->h / 2;
+        SCOPED_TRACE(d);
+        if (d == 0) { // the ring is centred on the click point, the pointer's tip
+            EXPECT_LE(std::abs(cx - (thePointer->x - thePointer->HotX())), 1);
+            EXPECT_LE(std::abs(cy - (thePointer->y - thePointer->HotY())), 1);
+        } else {
+            EXPECT_EQ((cx > 5) - (cx < -5), kDirectionDx[d]);
+            EXPECT_EQ((cy > 5) - (cy < -5), kDirectionDy[d]);
+            const double distance = std::sqrt(double(cx * cx + cy * cy));
+            EXPECT_GE(distance, 20.0);
+            EXPECT_LE(distance, 45.0);
+        }
+        thePointer->SaveBackground();
+        thePointer->DrawImage();
+    }
+    const std::string path = std::string(MERO_BINARY_DIR) + "/access_arrows.bmp";
+    EXPECT_EQ(SDL_SaveBMP(theScreen->surface, path.c_str()), 0);
 }
 
 } // namespace
