@@ -62,7 +62,7 @@ class ControlDialogTest : public ShellTest {
         }
         const bool directionsPossible = kind <= 3;
         EXPECT_EQ(Enabled(Item(dialog->modeGroup, 2)), directionsPossible);
-        if (!directionsPossible) EXPECT_NE(mode, 3);
+        EXPECT_TRUE(directionsPossible || mode != 3);
         EXPECT_EQ(Shown(dialog->modeGroup), kind != 5);
         EXPECT_EQ(Shown(dialog->portGroup), kind == 4 || kind == 5);
         for (TView* v :
