@@ -30,6 +30,7 @@ enum {
     cmArchive = 29,
     cmProfiles = 33,
     cmControl = 38,
+    cmDeviceTest = 42, // the control dialog's test button
 
     // The game flow (the numbers every activity knows): 5 means "ask whether to leave" in the
     // menus and in a game alike, which are never on screen together.

@@ -109,6 +109,17 @@ void TListBox::Select(int n) {
     SelectionChanged();
 }
 
+bool TListBox::ScanWithin(bool forward) {
+    const int n = Chosen();
+    if (forward ? n >= Count() : n <= 1) return false;
+    Select(forward ? n + 1 : n - 1);
+    return true;
+}
+
+void TListBox::ScanEnter(bool forward) {
+    if (Count() > 0) Select(forward ? 1 : Count());
+}
+
 void TListBox::SelectPrev(int n) {
     Select(std::max(1, Chosen() - n));
 }

@@ -19,6 +19,10 @@ class TListBox : public TGroup {
     void DrawFrame() override;
     void HandleEvent(TEvent& ev) override;
     void Press() override;
+    // Switch scanning walks the items: each step chooses the next (or previous) item, and
+    // the scan leaves the list after its last (or first) item.
+    bool ScanWithin(bool forward) override;
+    void ScanEnter(bool forward) override;
     // Chooses item n (1-based, clamped; 0 chooses nothing when the list is empty), keeps it
     // in view, redraws and reports the change.
     virtual void Select(int n);

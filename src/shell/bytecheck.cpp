@@ -16,7 +16,13 @@ TByteCheckBoxes::TByteCheckBoxes(int ax1, int ay1, int ax2, int ay2, const char*
     : TCheckBoxes(ax1, ay1, ax2, ay2, t, nullptr, opts), flags(f) {}
 
 void TByteCheckBoxes::AddItem(const TRect& r, const TPendingItem& item) {
-    const int i = ItemCount();
-    Insert(new TByteCheckBox(r.x1, r.y1, r.x2, r.y2, item.caption.c_str(), item.hotkey,
-                             flags ? &flags[i] : nullptr, 0));
+    const size_t i = size_t(ItemCount());
+    uint8_t* flag = i < itemFlags.size() ? itemFlags[i] : flags ? &flags[i] : nullptr;
+    Insert(new TByteCheckBox(r.x1, r.y1, r.x2, r.y2, item.caption.c_str(), item.hotkey, flag, 0));
+}
+
+void TByteCheckBoxes::AddFlag(const char* caption, uint8_t* flag) {
+    itemFlags.resize(pending.size() + size_t(ItemCount()));
+    itemFlags.push_back(flag);
+    Add(caption);
 }

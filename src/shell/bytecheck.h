@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gui/selector.h"
 
@@ -23,6 +24,9 @@ class TByteCheckBoxes : public TCheckBoxes {
     TByteCheckBoxes(int x1, int y1, int x2, int y2, const char* title, uint8_t* flags,
                     Uint32 options);
     void AddItem(const TRect& r, const TPendingItem& item) override;
+    // Adds an item bound to a byte of its own, for flags that do not stand side by side.
+    void AddFlag(const char* caption, uint8_t* flag);
 
     uint8_t* flags;
+    std::vector<uint8_t*> itemFlags; // per item, when AddFlag was used
 };

@@ -12,10 +12,12 @@
 #include "gui/stddialogs.h"
 #include "platform/replacefile.h"
 #include "shell/bytecheck.h"
+#include "shell/control_dialog.h"
 #include "shell/current_user.h"
 #include "shell/game_start.h"
 #include "shell/lastuser.h"
 #include "shell/menu_figures.h"
+#include "shell/options_dialog.h"
 #include "shell/startcheck.h"
 
 namespace {
@@ -229,11 +231,15 @@ void TMainDialog::HandleEvent(TEvent& ev) {
         designerMode = true;
         PostCommand(cmStart); // the normal way into the game, without the checks
         break;
+    case cmOptions:
+        OpenSubDialog(new TOptionsDialog(&theProfile));
+        break;
+    case cmControl:
+        OpenSubDialog(new TControlDialog(&theProfile.deviceSettings));
+        break;
     case cmHelp:     // the main menu's help page (3, 2) in the mini browser
-    case cmOptions:  // the options dialog
     case cmArchive:  // the archive dialog
     case cmProfiles: // the profile dialog
-    case cmControl:  // the control dialog
         // These dialogs are not part of the program yet.
         break;
     default:

@@ -1,22 +1,32 @@
 #include "activities/game/access_link.h"
 
+#include "access/access_device.h"
 #include "core/event.h"
 #include "data/profile.h"
 
-// The access-device driver is built in its own folder; until it is part of the program the
-// game runs without a device, and these calls are the one place that will hand the settings
-// and every event record to it.
+namespace {
+bool deviceLost = false;
+} // namespace
 
 void StartGameAccessDevice(const DeviceSettings& settings) {
-    (void)settings;
+    deviceLost = false;
+    CreateAccessDevice(settings); // a device that cannot be opened: no device, no message
 }
 
 void TranslateGameEvent(TEvent& ev) {
-    (void)ev;
+    if (!TranslateAccessInput(ev)) deviceLost = true;
 }
 
-void StopGameAccessDevice() {}
+void StopGameAccessDevice() {
+    DeleteAccessDevice();
+}
 
 bool GameAccessDeviceRunning() {
-    return false;
+    return theAccessDevice != nullptr;
+}
+
+bool TakeGameAccessDeviceLost() {
+    const bool lost = deviceLost;
+    deviceLost = false;
+    return lost;
 }

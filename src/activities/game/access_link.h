@@ -14,3 +14,6 @@ void StartGameAccessDevice(const DeviceSettings& settings);
 void TranslateGameEvent(TEvent& ev);
 void StopGameAccessDevice();
 bool GameAccessDeviceRunning();
+// True once after the device stopped answering during the game (a switch box unplugged): it
+// has been released, and the game tells the child (MakeDeviceLostNotice of the access layer).
+bool TakeGameAccessDeviceLost();

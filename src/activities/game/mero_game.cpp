@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "access/access_device.h"
 #include "activities/game/access_link.h"
 #include "activities/game/game_state.h"
 #include "activities/game/greeting.h"
@@ -11,6 +12,7 @@
 #include "audio/mixer.h"
 #include "audio/soundbank.h"
 #include "base/fatal.h"
+#include "core/app.h"
 #include "core/clock.h"
 #include "core/event.h"
 #include "data/current_user.h"
@@ -103,6 +105,7 @@ void TMeroGameContext::Enter() {
 
 void TMeroGameContext::HandleEvent(TEvent& ev) {
     TranslateGameEvent(ev);
+    if (TakeGameAccessDeviceLost()) OpenDialog(MakeDeviceLostNotice(Scale(320), Scale(240)));
     TGameContext::HandleEvent(ev);
     if (leaveAnswer || ev.command == cmMainMenu) {
         if (leaveAnswer) AppendGameLog(kLogLeft, nullptr, 0);
