@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "core/app.h"
 #include "core/event.h"
 #include "data/strings.h"
 #include "gui/button.h"
@@ -10,6 +11,7 @@
 #include "gui/selector.h"
 #include "gui/statictext.h"
 #include "gui/stddialogs.h"
+#include "help/minibrowser.h"
 #include "shell/bytecheck.h"
 #include "shell/current_user.h"
 #include "shell/game_start.h"
@@ -228,7 +230,11 @@ void TMainDialog::HandleEvent(TEvent& ev) {
         designerMode = true;
         PostCommand(cmStart); // the normal way into the game, without the checks
         break;
-    case cmHelp:     // the main menu's help page (3, 2) in the mini browser
+    case cmHelp:
+        OpenSubDialog(new TMiniBrowser(x1 + Scale(10), y1 + Scale(10), x2 - Scale(10),
+                                       y2 - Scale(10), GetText(txt::MENU_HELP_TITLE),
+                                       GetText(txt::HELP_PAGE_MENU), 0));
+        break;
     case cmOptions:  // the options dialog
     case cmArchive:  // the archive dialog
     case cmProfiles: // the profile dialog
