@@ -13,6 +13,12 @@ int Blank(THTMLMetrics& m, TFont* font) {
     return m.Width(font, " ");
 }
 
+// The room before a run of a line: one blank in its font, none for the line's first run and
+// for a run joined to the previous one.
+int Gap(THTMLMetrics& m, const dHTMLstring* r, const dHTMLstring* start) {
+    return r == start || (r->flags & rfJoined) ? 0 : Blank(m, r->font);
+}
+
 int PrefixWidth(THTMLMetrics& m, TFont* font, const std::string& text, size_t n) {
     return m.Width(font, text.substr(0, n).c_str());
 }
@@ -57,7 +63,7 @@ dHTMLstring* SplitRun(THTMLPage& page, THTMLMetrics& m, dHTMLstring* r, size_t k
     rest->alignment = r->alignment;
     rest->indent = r->indent;
     rest->listNumber = r->listNumber;
-    rest->flags = oldFlags & ~(rfItemStart | rfSpaceAbove);
+    rest->flags = oldFlags & ~(rfItemStart | rfSpaceAbove | rfJoined);
     rest->width = m.Width(rest->font, rest->Chars());
     page.runs.InsertAfter(r, rest);
     return rest;
@@ -109,7 +115,7 @@ void THTMLPage::LayoutRuns(THTMLMetrics& m, const THTMLLayout& layout) {
         int lineWidth = 0, avail = 1;
         dHTMLstring* last = start;
         for (dHTMLstring* r = start; r; r = Next(r)) {
-            lineWidth += r->width + (r != start ? Blank(m, r->font) : 0);
+            lineWidth += r->width + Gap(m, r, start);
             avail = std::max(1, areaWidth - 2 * layout.margin - r->indent);
             last = r;
             if ((r->flags & rfLineEnd) || !r->next || lineWidth >= avail) break;
@@ -135,7 +141,7 @@ void THTMLPage::LayoutRuns(THTMLMetrics& m, const THTMLLayout& layout) {
         lineWidth = 0;
         int lineHeight = 0;
         for (dHTMLstring* r = start;; r = Next(r)) {
-            lineWidth += r->width + (r != start ? Blank(m, r->font) : 0);
+            lineWidth += r->width + Gap(m, r, start);
             lineHeight = std::max(lineHeight, r->height);
             if (r == last) break;
         }
@@ -159,8 +165,9 @@ void THTMLPage::LayoutRuns(THTMLMetrics& m, const THTMLLayout& layout) {
                          : static_cast<dHTMLstring*>(runs.last);
         } else {
             for (dHTMLstring* r = start;; r = Next(r)) {
+                x += Gap(m, r, start);
                 r->x = x;
-                x += r->width + Blank(m, r->font);
+                x += r->width;
                 if (r == last) break;
             }
         }

@@ -17,6 +17,9 @@ enum : Uint32 {
     rfWrapped = 0x20,
     rfSpaceAbove = 0x40,
     rfSpaceBelow = 0x80,
+    // The run follows the previous one without a blank in the page ("<b>word</b>,"), so
+    // none is put between them.
+    rfJoined = 0x100,
 };
 
 // Run and paragraph alignment.

@@ -87,6 +87,7 @@ class TParser {
   private:
     void Line(const char* p) {
         if (inTag) tag += ' '; // a line end inside a tag counts as one blank
+        blankSeen = true;      // so does the end of the line before
         for (;;) {
             if (inTag) {
                 const char* close = strchr(p, '>');
@@ -113,8 +114,10 @@ class TParser {
                 if (last) last->flags |= rfLineEnd;
                 return;
             }
-            while (*p == ' ')
+            while (*p == ' ') {
                 ++p;
+                blankSeen = true;
+            }
             if (!*p) return;
             if (*p == '<') {
                 if (!buffer.empty()) MakeRun();
@@ -126,6 +129,8 @@ class TParser {
             // A long text is cut into several runs of one line, so that no run grows
             // beyond what a line of the file can hold.
             if (!buffer.empty() && buffer.size() + size_t(stop - p) > kMaxRunText) MakeRun();
+            if (buffer.empty()) joined = !blankSeen;
+            blankSeen = false;
             if (!buffer.empty()) buffer += ' ';
             buffer.append(p, stop);
             p = stop;
@@ -152,6 +157,8 @@ class TParser {
         run->alignment = pre ? kRunLeft : alignment;
         run->colour = colour;
         run->flags = flags;
+        if (joined && !pre && last && !(last->flags & rfLineEnd)) run->flags |= rfJoined;
+        joined = false;
         run->indent = indent;
         run->listNumber = listNumber;
         page.runs.Append(run);
@@ -338,6 +345,8 @@ class TParser {
     std::vector<THTMLParams> stack;
     int dropped = 0; // pushes beyond kMaxStyleDepth not yet popped
     std::string buffer;
+    bool blankSeen = true; // a blank or line end since the last text taken
+    bool joined = false;   // the buffer's text follows the last run without a blank
     bool inTag = false;
     std::string tag;
     dHTMLstring* last = nullptr;

@@ -3,7 +3,7 @@
 #include "base/dstring.h"
 #include "platform/files.h"
 
-bool LooksLikeUtf8(const std::string& bytes) {
+bool LooksLikeUtf8(const std::string& bytes, bool truncated) {
     bool wide = false;
     const size_t n = bytes.size();
     for (size_t i = 0; i < n;) {
@@ -25,7 +25,10 @@ bool LooksLikeUtf8(const std::string& bytes) {
             return false;
         }
         // A sequence cut by the end of what was read (a long file shown in part) is dropped.
-        if (i + size_t(more) >= n) break;
+        if (i + size_t(more) >= n) {
+            if (!truncated) return false;
+            break;
+        }
         for (int k = 1; k <= more; ++k) {
             const unsigned char d = static_cast<unsigned char>(bytes[i + size_t(k)]);
             if ((d & 0xC0) != 0x80) return false;
@@ -64,8 +67,8 @@ std::string Utf8ToLatin1(const std::string& bytes) {
 
 } // namespace
 
-void SplitPageLines(const std::string& raw, TStringList& lines) {
-    const std::string text = LooksLikeUtf8(raw) ? Utf8ToLatin1(raw) : raw;
+void SplitPageLines(const std::string& raw, TStringList& lines, bool truncated) {
+    const std::string text = LooksLikeUtf8(raw, truncated) ? Utf8ToLatin1(raw) : raw;
     std::string line;
     bool pending = false; // a line has begun (so the end of the text closes it)
     for (size_t i = 0; i < text.size(); ++i) {
@@ -91,7 +94,8 @@ void SplitPageLines(const std::string& raw, TStringList& lines) {
 
 bool LoadPageLines(const char* fileName, TStringList& lines) {
     std::string bytes;
-    if (!platform::ReadFileStart(fileName, kMaxPageBytes, bytes)) return false;
-    SplitPageLines(bytes, lines);
+    bool truncated = false;
+    if (!platform::ReadFileStart(fileName, kMaxPageBytes, bytes, &truncated)) return false;
+    SplitPageLines(bytes, lines, truncated);
     return true;
 }

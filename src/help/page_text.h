@@ -12,13 +12,15 @@ constexpr size_t kMaxPageBytes = 2 * 1024 * 1024;
 // The longest line handed to the reader; longer ones continue in the next line.
 constexpr size_t kMaxPageLine = 1023;
 
-// True when the bytes are valid UTF-8 and hold at least one character beyond ASCII.
-bool LooksLikeUtf8(const std::string& bytes);
+// True when the bytes are valid UTF-8 and hold at least one character beyond ASCII. With
+// truncated (the bytes are the start of a longer file) a sequence cut at the end is allowed.
+bool LooksLikeUtf8(const std::string& bytes, bool truncated = false);
 
 // Appends the lines of bytes to lines. UTF-8 text becomes Latin-1 (characters beyond it
 // become '?'); control characters and zero bytes become blanks; CR LF, LF and a lone CR
-// end a line; a line longer than kMaxPageLine is split.
-void SplitPageLines(const std::string& bytes, TStringList& lines);
+// end a line; a line longer than kMaxPageLine is split. truncated: the bytes are the start
+// of a longer file.
+void SplitPageLines(const std::string& bytes, TStringList& lines, bool truncated = false);
 
 // Reads at most kMaxPageBytes of a regular file and splits it into lines. False (lines
 // unchanged) when the file cannot be read.

@@ -81,6 +81,16 @@ TEST_F(PageTest, ABoldWordIsARunOfItsOwnInTheBoldFaceOnTheSameLine) {
     EXPECT_EQ(runs[0].y, 10); // margin; the line is 20 high and its runs stand on its bottom
 }
 
+TEST_F(PageTest, TextThatTouchesATagFollowsItsRunWithoutABlank) {
+    Read({"l'<b>area</b>: <i>base</i>,", "<b>x</b>"});
+    ASSERT_EQ(runs.size(), 6u);
+    EXPECT_EQ(runs[1].x, runs[0].x + 2 * 6); // "l'" + "area"
+    EXPECT_EQ(runs[2].x, runs[1].x + 4 * 6); // "area" + ":"
+    EXPECT_EQ(runs[3].x, runs[2].x + 6 + 6); // ":" blank "base"
+    EXPECT_EQ(runs[4].x, runs[3].x + 4 * 6); // "base" + ","
+    EXPECT_EQ(runs[5].x, runs[4].x + 6 + 6); // a line end is a blank
+}
+
 TEST_F(PageTest, ItalicAndBoldItalicFacesAndNoStyleSuffixInPreformattedText) {
     Read({"<i>a</i> <b><i>b</i></b>", "<pre><b>c</b></pre>"});
     ASSERT_GE(runs.size(), 3u);
