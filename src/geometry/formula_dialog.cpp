@@ -75,8 +75,9 @@ TFormulaDialog::TFormulaDialog(int ax1, int ay1, int ax2, int ay2, int figure)
     auto* title = new TStaticText(r.x1, r.y1, r.x2, r.y2,
                                   known ? GetText(txt::GLOSSARY_TRIANGLE + figure) : "",
                                   toCenterH | toCenterV);
-    title->activeColor = 21;
-    title->inactiveColor = 24;
+    title->activeColor = 21;   // blue
+    title->inactiveColor = 24; // teal
+    title->colourNumbers = true;
     Insert(title);
     FormulaCardLines(figure, perimeterLine, areaLine);
     r = RelativeRect(this, 20, 80, -20, 100);
