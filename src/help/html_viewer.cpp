@@ -159,6 +159,15 @@ void THTMLViewer::ScrollTo(int offset) {
 
 void THTMLViewer::HandleEvent(TEvent& ev) {
     TGroup::HandleEvent(ev);
+    // The mouse wheel over the page scrolls it three steps.
+    if (ev.sdl.type == SDL_MOUSEBUTTONDOWN && (state & vsActive) &&
+        (ev.sdl.button.button == SDL_BUTTON_WHEELUP ||
+         ev.sdl.button.button == SDL_BUTTON_WHEELDOWN) &&
+        PointInRect(ev.pointerX, ev.pointerY, Bounds())) {
+        const int steps = ev.sdl.button.button == SDL_BUTTON_WHEELUP ? -3 : 3;
+        ScrollTo(scrollOffset + steps * scrollBar->step);
+        return;
+    }
     if (!Focused() || !(ev.keyKind & (kKeyPressed | kKeyRepeat))) return;
     if (ev.keyChar != SDLK_PAGEUP && ev.keyChar != SDLK_PAGEDOWN) return;
     ScrollTo(scrollOffset + (ev.keyChar == SDLK_PAGEUP ? -areaHeight : areaHeight));

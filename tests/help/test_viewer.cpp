@@ -108,6 +108,24 @@ TEST_F(ViewerTest, TheScrollBarMovesThePage) {
     EXPECT_EQ(v->scrollOffset, 10);
 }
 
+TEST_F(ViewerTest, TheMouseWheelOverThePageScrollsIt) {
+    TMiniBrowser* b = Open(GetText(txt::HELP_PAGE_MENU));
+    THTMLViewer* v = b->viewer;
+    h.MoveMouse(300, 200);
+    h.MouseDown(SDL_BUTTON_WHEELDOWN);
+    h.MouseUp(SDL_BUTTON_WHEELDOWN);
+    Frames(4);
+    EXPECT_EQ(v->scrollOffset, 30);
+    h.MouseDown(SDL_BUTTON_WHEELUP);
+    h.MouseUp(SDL_BUTTON_WHEELUP);
+    Frames(4);
+    EXPECT_EQ(v->scrollOffset, 0);
+    h.MoveMouse(5, 5); // outside the page: nothing moves
+    h.MouseDown(SDL_BUTTON_WHEELDOWN);
+    Frames(4);
+    EXPECT_EQ(v->scrollOffset, 0);
+}
+
 TEST_F(ViewerTest, PlainTextIsShownLineByLineInTheDefaultFont) {
     ScratchFolder dir;
     const std::string file = dir.Write("r.txt", "Luca <b>12</b>\r\nriga due\n");
