@@ -39,7 +39,9 @@ THTMLViewer::THTMLViewer(int ax1, int ay1, int ax2, int ay2, const char* fileNam
     areaHeight = textArea.Height();
     scrollBar = new THTMLScrollBar(x2 - strip + 1, y1, x2, y2, this, &scrollOffset);
     Insert(scrollBar);
+    LockDraw(); // nothing is drawn before the viewer's dialog is
     SetCurrent(scrollBar);
+    UnlockDraw();
     LoadDocument(fileName);
 }
 
