@@ -19,11 +19,11 @@ std::string W(TextId id) {
 } // namespace
 
 void FormulaCardLines(int figure, std::string& perimeterLine, std::string& areaLine) {
-    perimeterLine = W(txt::FORMULA_PERIMETER) + " = ";
-    areaLine = W(txt::FORMULA_AREA) + " = ";
-    const std::string base = W(txt::FORMULA_BASE), height = W(txt::FORMULA_HEIGHT);
-    const std::string side = W(txt::FORMULA_SIDE), sum = W(txt::FORMULA_SUM_OF_SIDES);
-    const std::string radius = W(txt::FORMULA_RADIUS);
+    perimeterLine = W(txt::WORD_PERIMETER) + " = ";
+    areaLine = W(txt::WORD_AREA) + " = ";
+    const std::string base = W(txt::FACTOR_BASE), height = W(txt::FACTOR_HEIGHT);
+    const std::string side = W(txt::FACTOR_SIDE), sum = W(txt::FACTOR_SUM_OF_SIDES);
+    const std::string radius = W(txt::FACTOR_RADIUS);
     switch (figure) {
     case kCardTriangle:
         perimeterLine += sum;
@@ -40,12 +40,11 @@ void FormulaCardLines(int figure, std::string& perimeterLine, std::string& areaL
         break;
     case kCardRhombus:
         perimeterLine += side + " x 4";
-        areaLine +=
-            W(txt::FORMULA_MAJOR_DIAGONAL) + " x " + W(txt::FORMULA_MINOR_DIAGONAL) + " : 2";
+        areaLine += W(txt::FACTOR_MAJOR_DIAGONAL) + " x " + W(txt::FACTOR_MINOR_DIAGONAL) + " : 2";
         break;
     case kCardTrapezium:
         perimeterLine += sum;
-        areaLine += "(" + W(txt::FORMULA_MAJOR_BASE) + " + " + W(txt::FORMULA_MINOR_BASE) + ") x " +
+        areaLine += "(" + W(txt::FACTOR_MAJOR_BASE) + " + " + W(txt::FACTOR_MINOR_BASE) + ") x " +
                     height + " : 2";
         break;
     case kCardCircle:
