@@ -65,10 +65,31 @@ std::string Utf8ToLatin1(const std::string& bytes) {
     return out;
 }
 
+// UTF-16 with its byte-order mark to Latin-1 ('?' beyond it); a last odd byte is dropped.
+std::string Utf16ToLatin1(const std::string& bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const unsigned a = static_cast<unsigned char>(bytes[i]);
+        const unsigned b = static_cast<unsigned char>(bytes[i + 1]);
+        const unsigned unit = bigEndian ? (a << 8 | b) : (b << 8 | a);
+        if (unit >= 0xDC00 && unit <= 0xDFFF) continue; // second half of a pair: one '?' is enough
+        out += unit <= 0xFF ? char(unit) : '?';
+    }
+    return out;
+}
+
+std::string ToLatin1(const std::string& raw, bool truncated) {
+    if (raw.size() >= 2 && raw[0] == '\xFF' && raw[1] == '\xFE') return Utf16ToLatin1(raw, false);
+    if (raw.size() >= 2 && raw[0] == '\xFE' && raw[1] == '\xFF') return Utf16ToLatin1(raw, true);
+    const std::string text = raw.compare(0, 3, "\xEF\xBB\xBF") == 0 ? raw.substr(3) : raw;
+    return LooksLikeUtf8(text, truncated) ? Utf8ToLatin1(text) : text;
+}
+
 } // namespace
 
 void SplitPageLines(const std::string& raw, TStringList& lines, bool truncated) {
-    const std::string text = LooksLikeUtf8(raw, truncated) ? Utf8ToLatin1(raw) : raw;
+    const std::string text = ToLatin1(raw, truncated);
     std::string line;
     bool pending = false; // a line has begun (so the end of the text closes it)
     for (size_t i = 0; i < text.size(); ++i) {

@@ -16,10 +16,10 @@ constexpr size_t kMaxPageLine = 1023;
 // truncated (the bytes are the start of a longer file) a sequence cut at the end is allowed.
 bool LooksLikeUtf8(const std::string& bytes, bool truncated = false);
 
-// Appends the lines of bytes to lines. UTF-8 text becomes Latin-1 (characters beyond it
-// become '?'); control characters and zero bytes become blanks; CR LF, LF and a lone CR
-// end a line; a line longer than kMaxPageLine is split. truncated: the bytes are the start
-// of a longer file.
+// Appends the lines of bytes to lines. UTF-8 text, and UTF-16 text that starts with its
+// byte-order mark, become Latin-1 (characters beyond it become '?'); control characters and zero
+// bytes become blanks; CR LF, LF and a lone CR end a line; a line longer than kMaxPageLine is
+// split. truncated: the bytes are the start of a longer file.
 void SplitPageLines(const std::string& bytes, TStringList& lines, bool truncated = false);
 
 // Reads at most kMaxPageBytes of a regular file and splits it into lines. False (lines

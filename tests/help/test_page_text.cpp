@@ -48,6 +48,19 @@ TEST(PageText, Utf8BecomesLatin1AndLatin1StaysAsItIs) {
     EXPECT_STREQ(static_cast<dstring*>(lines.first)->Text(), "\xe8 ");
 }
 
+TEST(PageText, Utf16WithItsMarkAndAUtf8MarkAreRead) {
+    const std::string le("\xFF\xFE"
+                         "a\0\xE8\0\n\0\xAC\x20"
+                         "b\0",
+                         12);
+    EXPECT_EQ(Split(le), (std::vector<std::string>{"a\xe8", "?b"}));
+    const std::string be("\xFE\xFF\0a\xD8\x3D\xDE\x00\0z", 10); // a, a pair, z
+    EXPECT_EQ(Split(be), (std::vector<std::string>{"a?z"}));
+    EXPECT_EQ(Split("\xEF\xBB\xBF"
+                    "citt\xc3\xa0"),
+              (std::vector<std::string>{"citt\xe0"}));
+}
+
 TEST(PageText, ALongLineIsSplitIntoPiecesTheReaderCanHold) {
     const auto lines = Split(std::string(2500, 'x'));
     ASSERT_EQ(lines.size(), 3u);
