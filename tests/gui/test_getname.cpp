@@ -4,6 +4,7 @@
 
 #include "gfx/font.h"
 #include "gui/getname.h"
+#include "gui/inputline.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ TEST_F(GetNameTest, AcceptsLettersDigitsAndUnderscoreUpToTheMaximum) {
     const int u = 640 / 64, w = TextWidth(theDefaultFont, "Nome?") + 7 * u;
     EXPECT_EQ(d->x1, 320 - w / 2);
     EXPECT_EQ(d->x2, 320 + w / 2);
-    EXPECT_EQ(d->current, d->input);
+    EXPECT_EQ(d->current, static_cast<TView*>(d->input));
     Type("Ab_1 ./\xe9x");
-    EXPECT_STREQ(name, "Ab_1x");
+    EXPECT_STREQ(name, "Ab_1\xe9x"); // accented letters are letters
     Type("abcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(strlen(name), 20u);
 }
