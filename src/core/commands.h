@@ -56,6 +56,15 @@ enum {
     cmKeypadClear = 4011,
     cmKeypadLast = 4011,
 
+    // Reading pages and saving them (mini browser, name entry).
+    cmNameConfirmed = 15, // the name-entry dialog's OK
+    cmBrowserSave = 35,   // save the shown page as a text file
+    cmBrowserCopy = 43,   // copy the shown file to the clipboard
+
+    // The designer's glossary: the row r (0 to 8) is added to the number.
+    cmGlossaryFormula = 3200, // open the formula card of row r
+    cmGlossaryLesson = 3300,  // start the lesson chapter of row r
+
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow
     // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,
     // the activities 500-999 (a hundred each: walk and basket 500, puzzle 600, lesson and

@@ -48,7 +48,11 @@ void TStaticText::Draw() {
         ay = y1;
         theScreen->textAlignV = kAlignTop;
     }
-    SetUIPen(ActiveEnabled() ? activeColor : inactiveColor);
+    const int colour = ActiveEnabled() ? activeColor : inactiveColor;
+    if (colourNumbers)
+        theScreen->SetPen(Uint32(colour));
+    else
+        SetUIPen(colour);
     DrawHotkeyText(this, ax, ay, text.c_str());
 }
 

@@ -25,6 +25,9 @@ class TStaticText : public TView {
     std::string text;
     int activeColor = 12; // scheme entries
     int inactiveColor = 0;
+    // The two colours are colour numbers of the screen (1..31 the standard colours) rather
+    // than scheme entries.
+    bool colourNumbers = false;
 };
 
 class TLabel : public TStaticText {

@@ -26,6 +26,32 @@ bool IsReadableFile(const char* path) {
     return access(path, R_OK) == 0;
 }
 
+bool ReadFileStart(const char* path, size_t maxBytes, std::string& out, bool* truncated) {
+    out.clear();
+    if (truncated) *truncated = false;
+    if (!path || !*path) return false;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    const size_t size = size_t(st.st_size);
+    out.resize(size < maxBytes ? size : maxBytes);
+    size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = read(fd, &out[got], out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    out.resize(got);
+    if (truncated) *truncated = size > maxBytes;
+    close(fd);
+    return true;
+}
+
 bool MakeFolder(const char* path) {
     if (!path || !*path) return false;
     if (mkdir(path, 0755) == 0) return true;

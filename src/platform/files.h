@@ -2,6 +2,7 @@
 // of the program never calls the OS directly. Paths use '/' as the separator.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -15,6 +16,10 @@ bool IsFolder(const char* path);
 // True when the name is an existing entry that is not a folder and may be opened for reading.
 bool IsReadableFile(const char* path);
 
+// Reads at most maxBytes from the start of a regular file into out (replacing its contents).
+// Sets truncated when the file holds more. False, out empty, when the name is no regular file
+// or cannot be read; devices and pipes are never opened, so a read cannot block.
+bool ReadFileStart(const char* path, size_t maxBytes, std::string& out, bool* truncated = nullptr);
 // Creates one folder (mode 0755); its parent must exist. True on success or when it exists.
 bool MakeFolder(const char* path);
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "core/app.h"
 #include "core/event.h"
 #include "data/strings.h"
 #include "gui/button.h"
@@ -11,6 +12,7 @@
 #include "gui/statictext.h"
 #include "gui/stddialogs.h"
 #include "platform/replacefile.h"
+#include "help/minibrowser.h"
 #include "shell/bytecheck.h"
 #include "shell/control_dialog.h"
 #include "shell/current_user.h"
@@ -237,7 +239,11 @@ void TMainDialog::HandleEvent(TEvent& ev) {
     case cmControl:
         OpenSubDialog(new TControlDialog(&theProfile.deviceSettings));
         break;
-    case cmHelp:     // the main menu's help page (3, 2) in the mini browser
+    case cmHelp:
+        OpenSubDialog(new TMiniBrowser(x1 + Scale(10), y1 + Scale(10), x2 - Scale(10),
+                                       y2 - Scale(10), GetText(txt::MENU_HELP_TITLE),
+                                       GetText(txt::HELP_PAGE_MENU), 0));
+        break;
     case cmArchive:  // the archive dialog
     case cmProfiles: // the profile dialog
         // These dialogs are not part of the program yet.

@@ -15,6 +15,7 @@
 #include "gui/image.h"
 #include "gui/statictext.h"
 #include "gui/stddialogs.h"
+#include "help/minibrowser.h"
 #include "shell/mainmenu.h"
 
 namespace {
@@ -101,8 +102,9 @@ void TProjectDialog::HandleEvent(TEvent& ev) {
             new TQueryDialog(Scale(130), Scale(390), GetText(txt::LEAVE_QUESTION), &quitAnswer, 0));
         break;
     case cmHelp:
-        // The title screen's help page (text (3, 1), titled (2, 7)) opens in the mini
-        // browser, which the program does not have yet.
+        OpenSubDialog(new TMiniBrowser(x1 + Scale(10), y1 + Scale(10), x2 - Scale(10),
+                                       y2 - Scale(10), GetText(txt::TITLE_HELP_TITLE),
+                                       GetText(txt::HELP_PAGE_TITLE), 0));
         break;
     default:
         break;
