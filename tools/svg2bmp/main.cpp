@@ -9,6 +9,8 @@
 //   --icon        window icon: as --key-corner, and the width must be a multiple of 8
 //   --opaque      no transparency (backgrounds): the drawing is laid on white or RRGGBB
 //   --dither      dithering level 0-1, used only when the drawing has more than 255 colours
+//   --png         writes a full-colour PNG with alpha instead (icons for the desktop's menu);
+//                 the palette options do not apply
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 
 #include "bmpwrite.h"
 #include "palettize.h"
+#include "pngwrite.h"
 #include "render.h"
 #include "textfile.h"
 
@@ -23,7 +26,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: svg2bmp --size WxH [--key-corner | --icon] [--opaque [RRGGBB]]"
-                         " [--dither LEVEL] IN.svg OUT.bmp\n");
+                         " [--dither LEVEL] IN.svg OUT.bmp\n"
+                         "       svg2bmp --size WxH --png IN.svg OUT.png\n");
     return 2;
 }
 
@@ -50,7 +54,7 @@ bool ParseColour(const std::string& text, tools::Rgb& rgb) {
 
 int main(int argc, char** argv) {
     int width = 0, height = 0;
-    bool keyCorner = false, icon = false;
+    bool keyCorner = false, icon = false, png = false;
     tools::PalettizeOptions options;
     std::string in, out;
     for (int i = 1; i < argc; ++i) {
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
         } else if (a == "--opaque") {
             options.opaque = true;
             if (i + 1 < argc && ParseColour(argv[i + 1], options.background)) ++i;
+        } else if (a == "--png") {
+            png = true;
         } else if (a == "--dither" && i + 1 < argc) {
             options.dithering = float(std::atof(argv[++i]));
         } else if (!a.empty() && a[0] == '-') {
@@ -92,6 +98,14 @@ int main(int argc, char** argv) {
     if (!tools::RenderSvg(in, width, height, rgba, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    if (png) {
+        if (!tools::WritePng(rgba, out, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        std::printf("svg2bmp: %s -> %s (%dx%d, PNG)\n", in.c_str(), out.c_str(), width, height);
+        return 0;
     }
     tools::IndexedImage image;
     if (!tools::Palettize(rgba, options, image, error)) {
