@@ -98,10 +98,18 @@ start_wm() {
 # Starts mero in the copied program folder as it is (what an earlier run wrote there stays).
 # MPID is mero's own process; its exit status lands in $WORK/status.
 run_mero() {
+    run_in "$WORK/game" ./mero "$@"
+}
+
+# Starts COMMAND [ARGS...] in FOLDER: mero itself, or a launcher that ends by running it
+# (an installed one). MPID is mero's own process; its exit status lands in $WORK/status.
+run_in() {
+    local folder=$1
+    shift
     rm -f "$WORK/status"
     (
-        cd "$WORK/game" || exit 1
-        SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ./mero "$@" >"$WORK/mero.log" 2>&1
+        cd "$folder" || exit 1
+        SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 "$@" >"$WORK/mero.log" 2>&1
         echo $? >"$WORK/status"
     ) &
     WRAPPER=$!
