@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -31,6 +31,15 @@ test: build
 bench: build
 	$(BUILD)/bench/mero_bench
 	bash bench/idle/idle_bench.sh $(BUILD)
+
+# Installs under PREFIX (and DESTDIR, when given): make install PREFIX=/usr DESTDIR=/tmp/root
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in the build folder: meridane_VERSION_ARCH.deb
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -12,7 +12,7 @@ fonts-liberation2 fonts-sil-andika fonts-comic-neue
 libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool imagemagick x11-utils
 libxtst-dev libxdamage-dev openbox xinit
-locales
+locales appstream desktop-file-utils
 "
 
 missing=""

@@ -31,8 +31,10 @@ char* CopyName(const char* s) {
     return s ? strdup(s) : nullptr;
 }
 
-bool SwitchOn(const char* file, const char* key) {
-    std::string value = IniGetString(file, "global", key, "1");
+bool SwitchOn(const char* file, const char* userFile, const char* key) {
+    std::string value;
+    if (userFile && *userFile) value = IniGetString(userFile, "global", key, "");
+    if (value.empty()) value = IniGetString(file, "global", key, "1");
     return strcasecmp(value.c_str(), "1") == 0;
 }
 
@@ -84,14 +86,15 @@ bool VideoDriverShowsNothing(const char* driver, const char* requested) {
     return showsNothing && !(requested && strcasecmp(requested, driver) == 0);
 }
 
-TStartupSettings ReadStartupSettings(const char* configFile) {
+TStartupSettings ReadStartupSettings(const char* configFile, const char* userConfigFile) {
     TStartupSettings s;
-    if (!SwitchOn(configFile, "FULLSCREEN")) s.videoFlags &= ~SDL_FULLSCREEN;
-    s.audio = SwitchOn(configFile, "AUDIO");
+    const char* user = userConfigFile;
+    if (!SwitchOn(configFile, user, "FULLSCREEN")) s.videoFlags &= ~SDL_FULLSCREEN;
+    s.audio = SwitchOn(configFile, user, "AUDIO");
     if (s.audio) s.subsystems |= SDL_INIT_AUDIO;
-    s.joystick = SwitchOn(configFile, "JOYSTICK");
+    s.joystick = SwitchOn(configFile, user, "JOYSTICK");
     if (s.joystick) s.subsystems |= SDL_INIT_JOYSTICK;
-    s.directX = SwitchOn(configFile, "DIRECTX");
+    s.directX = SwitchOn(configFile, user, "DIRECTX");
     return s;
 }
 
@@ -125,7 +128,7 @@ TApp::TApp(const char* appName_, const char* packFileName_, const char* stringFi
         if (!theStrings) FatalError("Can't load resources:", packFileName);
     }
 
-    settings = ReadStartupSettings("config.ini");
+    settings = ReadStartupSettings("config.ini", platform::GetEnv(kUserConfigVariable));
     ApplyVideoDriverSetting(settings);
 
     if (SDL_Init(settings.subsystems) < 0) FatalError(GetText(txt::FAIL_GRAPHICS), SDL_GetError());

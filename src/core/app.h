@@ -23,8 +23,12 @@ struct TStartupSettings {
 
 // Reads the four switches of section "global" of the given file. A switch is on when its
 // value is "1" (case does not matter for that); a missing file, key or empty value gives
-// the default "1".
-TStartupSettings ReadStartupSettings(const char* configFile);
+// the default "1". A switch set (not empty) in userConfigFile, when given, overrides the
+// shipped file's: an installed program shares one read-only config.ini, and a user changes
+// only the switches of his or her own.
+TStartupSettings ReadStartupSettings(const char* configFile, const char* userConfigFile = nullptr);
+// The environment variable naming the user's own config.ini (set by the installed launcher).
+constexpr const char* kUserConfigVariable = "MERIDANE_USER_CONFIG";
 // Applies the DIRECTX switch: when it is off and the user's environment chooses no video
 // path, the plain software path is used.
 void ApplyVideoDriverSetting(const TStartupSettings& settings);

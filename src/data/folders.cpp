@@ -15,7 +15,9 @@ static std::string DataHome() {
 
 void SetUpDataFolder(const char* appName) {
     dataFolder.clear();
-    if (platform::CanCreateFileIn(nullptr, "testwrit.tmp")) return;
+    const char* shared = platform::GetEnv(kSharedProgramFolderVariable);
+    bool sharedFolder = shared && std::string(shared) == "1";
+    if (!sharedFolder && platform::CanCreateFileIn(nullptr, "testwrit.tmp")) return;
     std::string path = platform::JoinPath(DataHome(), "velmoran");
     path = platform::JoinPath(path, (appName && *appName) ? appName : "MERIDANE");
     platform::MakeFolderWithParents(path.c_str());

@@ -8,7 +8,11 @@
 // folder, the data folder stays "" (the current folder). Otherwise it becomes
 // $XDG_DATA_HOME (default ~/.local/share) + "/velmoran/" + appName + "/", created with its
 // parents; if that cannot be created the folder is still named (later writes then fail).
+// When the environment variable kSharedProgramFolderVariable is "1" (the installed launcher
+// sets it: the program folder is shared by every user of the machine) the user's folder is
+// chosen even if the current folder can be written, as it can by the superuser.
 void SetUpDataFolder(const char* appName);
+constexpr const char* kSharedProgramFolderVariable = "MERIDANE_SHARED_FOLDER";
 
 // The data folder: "" (the current folder) or a path ending in '/'. Every path of the user
 // files starts with it.

@@ -76,6 +76,37 @@ TEST(StartupSettings, SwitchesFromConfigFiles) {
     }
 }
 
+TEST(StartupSettings, UserFileOverridesOnlyTheSwitchesItSets) {
+    const std::string shipped =
+        WriteFile("shipped.ini", "[global]\nFULLSCREEN=0\nAUDIO=1\nJOYSTICK=1\nDIRECTX=0\n");
+    struct Case {
+        const char* name;
+        const char* userText; // null: no user file at that path
+        Switches expected;
+    } cases[] = {
+        {"no user file", nullptr, {false, true, true, false}},
+        {"one switch", "[global]\nFULLSCREEN=1\n", {true, true, true, false}},
+        {"all switches",
+         "[global]\nFULLSCREEN=1\nAUDIO=0\nJOYSTICK=0\nDIRECTX=1\n",
+         {true, false, false, true}},
+        // An empty value or another section leaves the shipped value.
+        {"empty value", "[global]\nAUDIO=\n[video]\nDIRECTX=1\n", {false, true, true, false}},
+        {"garbage", "\xff\xfe[glo=\n", {false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        std::string user = TempPath("user.ini");
+        std::remove(user.c_str());
+        if (c.userText) WriteFile("user.ini", c.userText);
+        TStartupSettings s = ReadStartupSettings(shipped.c_str(), user.c_str());
+        std::remove(user.c_str());
+        EXPECT_EQ((s.videoFlags & SDL_FULLSCREEN) != 0, c.expected.fullscreen) << c.name;
+        EXPECT_EQ(s.audio, c.expected.audio) << c.name;
+        EXPECT_EQ(s.joystick, c.expected.joystick) << c.name;
+        EXPECT_EQ(s.directX, c.expected.directX) << c.name;
+    }
+    std::remove(shipped.c_str());
+}
+
 TEST(StartupSettings, MissingOrUnreadableFileGivesDefaults) {
     Switches missing = Read(TempPath("no-such-config.ini"));
     EXPECT_TRUE(missing.fullscreen && missing.audio && missing.joystick && missing.directX);

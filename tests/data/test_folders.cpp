@@ -70,6 +70,25 @@ TEST_F(DataFolderTest, UnwritableCurrentFolderFallsBackToDataHome) {
     EXPECT_TRUE(platform::IsFolder(GetDataFolder().c_str()));
 }
 
+TEST_F(DataFolderTest, SharedProgramFolderKeepsUserFilesInDataHome) {
+    // An installed program folder the superuser can write must still not collect the files
+    // of every user: the launcher marks it shared.
+    TempDir cwd;
+    ASSERT_EQ(chdir(cwd.path().c_str()), 0);
+    std::string xdg = cwd.File("home-share");
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    for (const char* value : {"0", ""}) {
+        setenv(kSharedProgramFolderVariable, value, 1);
+        SetUpDataFolder("MERIDANE");
+        EXPECT_EQ(GetDataFolder(), "") << "value '" << value << "'";
+    }
+    setenv(kSharedProgramFolderVariable, "1", 1);
+    SetUpDataFolder("MERIDANE");
+    unsetenv(kSharedProgramFolderVariable);
+    EXPECT_EQ(GetDataFolder(), xdg + "/velmoran/MERIDANE/");
+    EXPECT_TRUE(platform::IsFolder(GetDataFolder().c_str()));
+}
+
 TEST_F(DataFolderTest, RelativeDataHomeIsIgnored) {
     TempDir home;
     std::string gone = home.File("gone");

@@ -99,11 +99,19 @@ start_wm() {
 # MPID is mero's own process; its exit status lands in $WORK/status. MERO_RUN_PREFIX, when
 # set, is a command that runs mero (another user, another environment); it must exec it.
 run_mero() {
+    run_in "$WORK/game" ./mero "$@"
+}
+
+# Starts COMMAND [ARGS...] in FOLDER: mero itself, or a launcher that ends by running it
+# (an installed one). MPID is mero's own process; its exit status lands in $WORK/status.
+run_in() {
+    local folder=$1
+    shift
     rm -f "$WORK/status"
     (
-        cd "$WORK/game" || exit 1
+        cd "$folder" || exit 1
         # shellcheck disable=SC2086 # MERO_RUN_PREFIX is a command and its arguments
-        SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ${MERO_RUN_PREFIX:-} ./mero "$@" \
+        SDL_AUDIODRIVER=dummy MERIDANE_NO_ERROR_BOX=1 ${MERO_RUN_PREFIX:-} "$@" \
             >"$WORK/mero.log" 2>&1
         echo $? >"$WORK/status"
     ) &

@@ -14,6 +14,8 @@
 //                 sheet point (X, Y) at the top-left corner (the pictures of the guide are all
 //                 cut from one sheet, so that their pieces line up wherever the code puts them)
 //   --defs        IN.svg may <use> the pieces of SHEET.svg's <defs> (a scene with the guide)
+//   --png         writes a full-colour PNG with alpha instead (icons for the desktop's menu);
+//                 the palette options do not apply
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@
 
 #include "bmpwrite.h"
 #include "palettize.h"
+#include "pngwrite.h"
 #include "render.h"
 #include "textfile.h"
 
@@ -28,7 +31,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: svg2bmp --size WxH [--key-corner | --icon] [--opaque [RRGGBB]]"
-                         " [--dither LEVEL] [--cut ID@X,Y | --defs SHEET.svg] IN.svg OUT.bmp\n");
+                         " [--dither LEVEL] [--cut ID@X,Y | --defs SHEET.svg] IN.svg OUT.bmp\n"
+                         "       svg2bmp --size WxH --png IN.svg OUT.png\n");
     return 2;
 }
 
@@ -55,7 +59,7 @@ bool ParseColour(const std::string& text, tools::Rgb& rgb) {
 
 int main(int argc, char** argv) {
     int width = 0, height = 0;
-    bool keyCorner = false, icon = false;
+    bool keyCorner = false, icon = false, png = false;
     tools::PalettizeOptions options;
     tools::Cut cut;
     bool cutting = false;
@@ -76,6 +80,8 @@ int main(int argc, char** argv) {
             cutting = true;
         } else if (a == "--defs" && i + 1 < argc) {
             defsFrom = argv[++i];
+        } else if (a == "--png") {
+            png = true;
         } else if (a == "--dither" && i + 1 < argc) {
             options.dithering = float(std::atof(argv[++i]));
         } else if (!a.empty() && a[0] == '-') {
@@ -129,6 +135,14 @@ int main(int argc, char** argv) {
     if (!rendered) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    if (png) {
+        if (!tools::WritePng(rgba, out, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        std::printf("svg2bmp: %s -> %s (%dx%d, PNG)\n", in.c_str(), out.c_str(), width, height);
+        return 0;
     }
     tools::IndexedImage image;
     if (!tools::Palettize(rgba, options, image, error)) {
