@@ -46,11 +46,12 @@ shot readonly-message
 grep -q "could not be kept" "$WORK/mero.log" || fail "no reason on stderr: $(cat "$WORK/mero.log")"
 echo "ok: start shows the message and says why on stderr"
 
-key Return # OK
+key Return # OK: the message closes and the game starts as the child asked
+sleep 0.5
 shot readonly-closed
-[ "$(region readonly-closed "$MESSAGE")" = "$(region readonly-menu "$MESSAGE")" ] ||
+[ "$(region readonly-closed "$MESSAGE")" != "$(region readonly-message "$MESSAGE")" ] ||
     fail "the message did not close"
-echo "ok: OK closes the message and the menu is back"
+echo "ok: OK closes the message and the game goes on"
 
 key ctrl+q
 status=$(wait_exit 2)

@@ -189,7 +189,7 @@ TEST(PuzzleScatter, PiecesWithNoRoomStillLandInsideTheArea) {
     const Table t{data, sizeof data / sizeof data[0]};
     const PuzzleExtent e = BuildPuzzleIndex(t)[0];
     Layout l = PlayLayout(e, 640, 480);
-    l.x1 = l.x0 + 7;  // room for one square of six units
+    l.x1 = l.x0 + 7; // room for one square of six units
     l.y1 = l.y0 + 7;
     std::vector<Piece> pieces = PlayPieces(t, e, l);
     std::mt19937 rng(7);
