@@ -14,6 +14,7 @@
 #include "gui/selector.h"
 #include "gui/statictext.h"
 #include "gui/stddialogs.h"
+#include "help/minibrowser.h"
 #include "shell/bytecheck.h"
 #include "texts.h"
 
@@ -204,9 +205,10 @@ void TControlDialog::HandleEvent(TEvent& ev) {
     }
     TDialog::HandleEvent(ev);
     switch (ev.command) {
-    case cmHelp:
-        // The help page of this dialog opens here once the help browser is part of the
-        // program.
+    case cmHelp: // the page on the access devices, scanning and the device test
+        OpenSubDialog(new TMiniBrowser(x1 + Scale(20), y1 + Scale(20), x2 - Scale(20),
+                                       y2 - Scale(20), GetText(txt::CONTROL_HELP_TITLE),
+                                       GetText(txt::HELP_PAGE_CONTROL), 0));
         break;
     case cmDeviceTest:
         StartTest();

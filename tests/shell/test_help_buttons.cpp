@@ -53,4 +53,20 @@ TEST_F(HelpButtonTest, F1OnTheMainMenuOpensTheMenuPageEvenWhileTheNameIsTyped) {
     EXPECT_STREQ(theUserName, "Ada");
 }
 
+TEST_F(HelpButtonTest, TheControlDialogsHelpOpensThePageOnSwitchesAndScanning) {
+    auto* menu = new TMainMenuContext();
+    h->SetFirstContext(menu);
+    Frames(2);
+    Key(SDLK_F6);
+    TDialog* control = menu->topDialog;
+    ASSERT_NE(control, menu->mainDialog);
+    Key(SDLK_F1);
+    TMiniBrowser* b = Browser(menu);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->fileName, GetText(txt::HELP_PAGE_CONTROL));
+    ReadToTheEnd(b);
+    Key(SDLK_ESCAPE);
+    EXPECT_EQ(menu->topDialog, control);
+}
+
 } // namespace
