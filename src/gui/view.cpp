@@ -148,3 +148,19 @@ void Focus(TView* view) {
 void HideView(TView* view) {
     if (view && (view->state & vsVisible)) view->SetState(vsVisible, false);
 }
+
+void SetVisible(TView* v, bool on) {
+    if (!v) return;
+    if (on)
+        v->state |= vsVisible;
+    else
+        v->state &= ~vsVisible;
+}
+
+void SetEnabled(TView* v, bool on) {
+    if (!v) return;
+    if (on)
+        v->state |= vsEnabled;
+    else
+        v->state &= ~vsEnabled;
+}

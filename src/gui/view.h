@@ -116,3 +116,8 @@ void HideView(TView* view);
 void DrawBevel(int x1, int y1, int x2, int y2, int bevelWidth, Uint32 state);
 // A rectangle filled with a pixel value, marked dirty.
 void FillPixels(int x1, int y1, int x2, int y2, Uint32 pixel);
+
+// Switches a view's visible or enabled state flag (nothing for a null view); the caller
+// redraws.
+void SetVisible(TView* v, bool on);
+void SetEnabled(TView* v, bool on);

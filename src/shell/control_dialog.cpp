@@ -22,22 +22,6 @@ namespace {
 
 enum { kSwitchBox = 4, kNoInput = 5 };
 
-void SetVisible(TView* v, bool on) {
-    if (!v) return;
-    if (on)
-        v->state |= vsVisible;
-    else
-        v->state &= ~vsVisible;
-}
-
-void SetEnabled(TView* v, bool on) {
-    if (!v) return;
-    if (on)
-        v->state |= vsEnabled;
-    else
-        v->state &= ~vsEnabled;
-}
-
 TView* Item(TCustomSelector* g, int i) {
     return g ? static_cast<TView*>(g->children->At(i)) : nullptr;
 }

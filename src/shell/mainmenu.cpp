@@ -42,22 +42,6 @@ const TFunctionButton kButtons[7] = {
     {txt::MENU_START, SDLK_F10, cmStart, -60},
 };
 
-void SetVisible(TView* v, bool on) {
-    if (!v) return;
-    if (on)
-        v->state |= vsVisible;
-    else
-        v->state &= ~vsVisible;
-}
-
-void SetEnabled(TView* v, bool on) {
-    if (!v) return;
-    if (on)
-        v->state |= vsEnabled;
-    else
-        v->state &= ~vsEnabled;
-}
-
 } // namespace
 
 void SetGameFactory(TGameFactory factory) {
