@@ -51,6 +51,36 @@ TEST_F(GameTest, OneGameLogsDateTimeAndProfileThenLeavingWithYes) {
         EXPECT_EQ(e.user, log[0].user);
 }
 
+// A child with one switch (the space bar) and automatic scanning answers the leave question
+// alone: the focus walks the question's buttons every scan period, and a press on "Sì" leaves.
+// Each round opens the question and presses one scan step later than the round before; a
+// press that lands on another button closes the question without leaving.
+TEST_F(GameTest, OneSwitchWithAutomaticScanningAnswersTheLeaveQuestionYes) {
+    DeviceSettings& s = theProfile.deviceSettings;
+    s.deviceOn = 1;
+    s.deviceKind = 1; // the keyboard
+    s.switchCount = 1;
+    s.directional = 0;
+    s.acceptDelay = 0;
+    s.scanPeriod = 20; // a scan step every 2 s
+    h->SetMsPerFrame(10);
+    StartGame();
+    ASSERT_NE(Game(), nullptr);
+    int rounds = 0;
+    for (; rounds < 4 && !InMainMenu(); ++rounds) {
+        // The question opens two frames after Escape; the press comes a scan step later
+        // each round, half-way into the step.
+        const int at = 2 + 100 + rounds * 200;
+        Later(at, [this] { h->KeyDown(SDLK_SPACE, KMOD_NONE, ' '); });
+        Later(at + 5, [this] { h->KeyUp(SDLK_SPACE, KMOD_NONE, ' '); });
+        h->PressKey(SDLK_ESCAPE, KMOD_NONE, 27);
+        Frames(at + 20);
+    }
+    EXPECT_TRUE(InMainMenu()) << "after " << rounds << " rounds";
+    ASSERT_FALSE(LoggedTypes().empty());
+    EXPECT_EQ(LoggedTypes().back(), 0u); // left with yes
+}
+
 TEST_F(GameTest, NoToTheLeaveQuestionGoesBackToTheSameScreenAsItWas) {
     StartGame();
     TContext* activity = Game()->child;
