@@ -20,8 +20,8 @@ class TSound;
 constexpr int kMixChannels = 20;
 constexpr int kMixChunkSize = 1024;
 
-// Opens the mixer with the spec's frequency, format and channels. Returns the mixer's result
-// (negative on failure).
+// Opens the mixer with the frequency, format and channels of the given audio format. Returns
+// the mixer's result (negative on failure).
 int OpenAudio(const SDL_AudioSpec& spec);
 void CloseAudio();
 bool AudioOpen();
