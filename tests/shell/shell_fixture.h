@@ -12,12 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "core/context.h"
 #include "core/event.h"
 #include "data/strings.h"
 #include "harness/harness.h"
 #include "shell/current_user.h"
 #include "shell/lastuser.h"
 #include "shell/mainmenu.h"
+
+// Stands for the game: a start that gets through replaces the main menu by this.
+class GameProbe : public TContext {
+  public:
+    void Enter() override { ++entered; }
+    static inline int entered = 0;
+};
+inline TContext* MakeGame() {
+    return new GameProbe();
+}
 
 // A folder that lives as long as the object.
 class TempFolder {

@@ -12,17 +12,6 @@
 
 namespace {
 
-// Stands for the game: a start that gets through replaces the main menu by this.
-class GameProbe : public TContext {
-  public:
-    void Enter() override { ++entered; }
-    static int entered;
-};
-int GameProbe::entered = 0;
-TContext* MakeGame() {
-    return new GameProbe();
-}
-
 class MainMenuTest : public ShellTest {
   protected:
     void SetUp() override {

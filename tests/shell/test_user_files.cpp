@@ -20,16 +20,6 @@
 
 namespace {
 
-class GameProbe : public TContext {
-  public:
-    void Enter() override { ++entered; }
-    static int entered;
-};
-int GameProbe::entered = 0;
-TContext* MakeGame() {
-    return new GameProbe();
-}
-
 // Every write fails with the given error, as a full disk or a read-only medium does.
 class FailingWrites : public platform::TFileIO {
   public:
