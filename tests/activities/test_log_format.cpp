@@ -173,9 +173,10 @@ TEST_F(LogFormatTest, PayloadsThatDoNotSuitTheirTypeMakeNoLine) {
         {17, std::vector<unsigned char>(11, '9'), "(none)"}, // an answer without its zero
         {3, Number(3), "(none)"},                            // a profile cut short
         {0, Number(3), "(none)"},                            // bytes where none belong
-        // Stored numbers far outside the tables name no text, and never wrap around.
-        {8, Number(0x7FFFFFFF), "   SEARCH .\n"},
-        {12, Number(-5), "   PUZZLE <>.\n"},
+        // Stored numbers far outside the tables name no text, and never wrap around: the
+        // number stands for the name.
+        {8, Number(0x7FFFFFFF), "   SEARCH 2147483647.\n"},
+        {12, Number(-5), "   PUZZLE <-5>.\n"},
         {3, Profile(0x7FFFFFFF, 1, true, true, true, true), "   CLASS .\n   DECIMAL.\n"},
     };
     for (const Case& c : cases)

@@ -101,6 +101,9 @@ class UsersDialogTest : public ShellTest {
     }
     void TearDown() override {
         shellkit::SetLibraryPath(nullptr);
+        // The program folder is shared by the tests of this process.
+        for (const char* f : {"USERS.VEL", "USERS.DAT", "LAST.TXT", "USERS.DEL"})
+            unlink((data + f).c_str());
         ShellTest::TearDown();
     }
     void PutArchive(const Bytes& registry, const Bytes& log) {
@@ -490,7 +493,8 @@ TEST_F(UsersDialogTest, TheReportWritesEveryRecordAsASentence) {
     const Bytes report = Get("LAST.TXT");
     // The greeting of the walk scene stands for any text a drawing check says.
     const std::string said = GetText(TextId{10, 1});
-    const std::string puzzle = GetText(TextId{11, 11});
+    std::string puzzle = GetText(TextId{11, 11});
+    if (puzzle.empty()) puzzle = "11"; // no name yet: its number
     const std::string expected =
         Latin1("\n"
                "Partita di martedì 15 dicembre 2026\n"

@@ -32,6 +32,13 @@ std::string TextAfter(TextId base, long long number) {
     return GetText(base + int(number));
 }
 
+// The name of something the log names by its number; the number itself when the string
+// table has no name for it, so that the teacher still reads which one it was.
+std::string NameOf(TextId base, long long number) {
+    std::string name = TextAfter(base, number);
+    return name.empty() ? std::to_string(number) : name;
+}
+
 // A report text with its "@" replaced by value. The value is put in as it stands, never
 // read as a format.
 std::string Fill(TextId sentence, const std::string& value = std::string()) {
@@ -144,7 +151,7 @@ std::string Sentence(int kind, const unsigned char* data, int length) {
     case 7:
         return kIndent + Fill(txt::REPORT_STAGE_DONE) + "\n";
     case 8:
-        return kIndent + Fill(txt::REPORT_SEARCH, TextAfter(kSearchNames, number)) + "\n";
+        return kIndent + Fill(txt::REPORT_SEARCH, NameOf(kSearchNames, number)) + "\n";
     case 9:
         return kIndent + Counted(txt::REPORT_SEARCH_ERRORS_NONE, number) + "\n";
     case 10:
@@ -152,7 +159,7 @@ std::string Sentence(int kind, const unsigned char* data, int length) {
     case 11:
         return kIndent + Fill(txt::REPORT_SEARCH_DONE) + "\n";
     case 12:
-        return kIndent + Fill(txt::REPORT_PUZZLE, TextAfter(kPuzzleNames, number)) + "\n";
+        return kIndent + Fill(txt::REPORT_PUZZLE, NameOf(kPuzzleNames, number)) + "\n";
     case 13:
         return kIndent + Fill(txt::REPORT_PUZZLE_DONE) + "\n";
     case 14:
@@ -160,7 +167,7 @@ std::string Sentence(int kind, const unsigned char* data, int length) {
     case 16:
         return kIndent +
                Fill(txt::REPORT_PERIMETER_TASK + (kind - 14),
-                    InSentence(TextAfter(kGlossaryNames, number))) +
+                    InSentence(NameOf(kGlossaryNames, number))) +
                "\n";
     case 17:
     case 18:
