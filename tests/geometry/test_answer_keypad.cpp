@@ -216,18 +216,18 @@ TEST_F(AnswerTest, TheRealTranslatorScansTheKeypadForOneSwitch) {
         press();
         return true;
     };
-    for (const char* key : {"3", ",", "7"}) {
+    for (const char* key : {"1", "2", ",", "5"}) {
         const std::string k = key;
         ASSERT_TRUE(select([&] { return Keypad() ? Key(Keypad(), k.c_str()) : nullptr; }))
             << "key " << k;
     }
-    EXPECT_EQ(Answer(), "3,7");
+    EXPECT_EQ(Answer(), "12,5");
     // Between two periods the focus stays where it is: nothing is typed without a press.
     h.RunFrames(20);
-    EXPECT_EQ(Answer(), "3,7");
+    EXPECT_EQ(Answer(), "12,5");
     ASSERT_TRUE(select([&] { return Keypad() ? Keypad()->closeButton : nullptr; }));
     EXPECT_EQ(Top(), probe);
-    EXPECT_EQ(Answer(), "3,7");
+    EXPECT_EQ(Answer(), "12,5");
 }
 
 TEST_F(AnswerTest, CalculatorByKeyboardAndMouse) {
