@@ -340,6 +340,17 @@ TEST_F(DrawingTools, SheetStaysSoundUnderZeroLengthsPilesOfPointsAndHalfDrawings
     Pencil({{2, 8}, {10, 8}, {10, 2}});
     EXPECT_EQ(area->Classify(), kAreaTriangle);
 
+    // A pencil press just off a point (outside its reach) snaps onto the same node: a loose
+    // point on top of a corner, no closed figure; the eraser takes the one on top away.
+    ClickAt(X(10) - 10, Y(8));
+    EXPECT_EQ(area->points.count, 4);
+    EXPECT_EQ(area->Classify(), kNotClosed);
+    Tool(kToolEraser);
+    ClickNode(10, 8);
+    EXPECT_EQ(area->points.count, 3);
+    EXPECT_EQ(area->segments.count, 3);
+    EXPECT_EQ(area->Classify(), kAreaTriangle);
+
     // A half-made drawing left when a new exercise comes: nothing keeps pointing at it.
     Tool(kToolPencil);
     ClickNode(2, 8);
