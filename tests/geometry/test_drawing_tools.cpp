@@ -3,8 +3,11 @@
 // sounds they play, the pencil's limits, and input that makes no sense.
 #include <random>
 
+#include "data/strings.h"
 #include "drawing_fixture.h"
 #include "geometry/measure.h"
+#include "gfx/font.h"
+#include "texts.h"
 
 namespace {
 
@@ -35,9 +38,12 @@ TEST_F(DrawingTools, PencilPointsSnapToNodesAtLeastHalfAStepInside) {
     } const cases[] = {
         {95 + 9, 185, false, 0, 0},     // 9 pixels inside the left edge
         {95 + 10, 185, true, 115, 185}, // 10 pixels: the half step rounds forward
-        {95 + 31, 194, true, 135, 185},  {435 - 9, 185, false, 0, 0}, // the right-hand limit of the
-                                                                      // grid
-        {435 - 10, 205, true, 435, 205}, {200, 85 + 9, false, 0, 0},  {200, 325 - 9, false, 0, 0},
+        {95 + 31, 194, true, 135, 185},
+        {435 - 9, 185, false, 0, 0}, // the right-hand limit of the
+                                     // grid
+        {435 - 10, 205, true, 435, 205},
+        {200, 85 + 9, false, 0, 0},
+        {200, 325 - 9, false, 0, 0},
         {440, 200, false, 0, 0}, // in the texts' strip
         {50, 200, false, 0, 0},  // off the sheet
     };
@@ -407,6 +413,41 @@ TEST_F(DrawingTools, RandomInputLeavesASheetToGoOnFrom) {
         EXPECT_EQ(area->Classify(), designerState.perimeterMode ? kPerimTriangle : kAreaTriangle)
             << round;
         area->ClearObjects();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The gold box of a tip: left of and above the point, unless it would reach within 10 pixels
+// of the sheet's left or top edge; right of and below it then, and further right when both.
+TEST_F(DrawingTools, TipBoxesStayOnTheSheetAndClearOfThePointer) {
+    const int n = txt::DRAWING_TIP_FIRST.index;
+    const int w = TextWidth(theDefaultFont, GetText(txt::DRAWING_TIP_FIRST)) + 10;
+    const int hgt = LineSkip(theDefaultFont) + 5;
+    const int gx0 = area->gx0, gy0 = area->gy0;
+    struct Case {
+        int x, y;
+        int left, top; // expected corner of the box
+    } const cases[] = {
+        {300, 250, 300 - 5 - w, 250 - 5 - hgt},                // above left
+        {gx0 + 10 + w, 250, gx0 + 5, 250 - 5 - hgt},           // just fits left
+        {gx0 + 9 + w, 250, gx0 + 9 + w + 5, 250 - 5 - hgt},    // right
+        {300, gy0 + 10 + hgt, 300 - 5 - w, gy0 + 5},           // just fits above
+        {300, gy0 + 9 + hgt, 300 - 5 - w, gy0 + 9 + hgt + 5},  // below
+        {gx0 + 20, gy0 + 20, gx0 + 20 + 5 + 32, gy0 + 20 + 5}, // right, below
+    };
+    const Uint32 gold = theScreen->MapColor(5);
+    for (const Case& c : cases) {
+        probe->Draw();
+        area->ShowTip(c.x, c.y, n);
+        TRect box;
+        for (int y = area->y1; y <= area->y2; ++y)
+            for (int x = area->x1; x <= area->x2; ++x)
+                if (Pixel(x, y) == gold) box.Unite(TRect(x, y, x, y));
+        EXPECT_EQ(box, TRect(c.left + 1, c.top + 1, c.left + w - 1, c.top + hgt - 1))
+            << c.x << "," << c.y;
     }
 }
 
