@@ -202,6 +202,67 @@ TEST_F(BasketTest, DragModeDecidesWhichMouseButtonEventPutsTheFigureDown) {
     }
 }
 
+// A child with one switch (the space bar) and automatic scanning plays the first stage: the
+// scan moves the pointer from figure to figure and, with a figure carried, from basket to
+// basket; the switch takes and puts down. The first figure goes into a wrong basket, so the
+// second try is played by switch too.
+TEST_F(BasketTest, OneSwitchWithAutomaticScanningPlaysAStage) {
+    DeviceSettings& s = theProfile.deviceSettings;
+    s.deviceOn = 1;
+    s.deviceKind = 1; // the keyboard
+    s.switchCount = 1;
+    s.directional = 0;
+    s.acceptDelay = 0;
+    s.scanPeriod = 10; // a scan step every second
+    StartGame();
+    ASSERT_TRUE(WaitPhase(2));
+    auto press = [this] {
+        h->KeyDown(SDLK_SPACE, KMOD_NONE, ' ');
+        Frames(3);
+        h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+        Frames(3);
+    };
+    press(); // the switch ends the demonstration
+    ASSERT_TRUE(WaitSorting());
+    TBasketContext* b = Basket();
+    ASSERT_EQ(b->count, 4);
+    EXPECT_EQ(b->selected, -1);
+    int px = 0, py = 0;
+    // Waits for the scan to point at figure i, takes it, waits for the scan to reach basket
+    // `basket` and puts the figure down there.
+    auto sort = [&](int i, int basket) {
+        TFiguraGeometrica* f = b->figures[i];
+        ASSERT_TRUE(h->RunUntil([&] { return b->selected == i; }, 2000)) << i;
+        GetPointerPosition(px, py);
+        EXPECT_EQ(px, f->homeX);
+        EXPECT_EQ(py, f->homeY);
+        press();
+        ASSERT_EQ(b->carried, f);
+        ASSERT_TRUE(h->RunUntil([&] { return b->target == basket; }, 2000)) << i;
+        GetPointerPosition(px, py);
+        EXPECT_EQ(px, b->baskets[basket - 1]->CentreX());
+        EXPECT_EQ(py, b->baskets[basket - 1]->CentreY());
+        EXPECT_EQ(f->originX, px);
+        EXPECT_EQ(f->originY, py);
+        press();
+        EXPECT_EQ(b->carried, nullptr);
+        ASSERT_TRUE(h->RunUntil([&] { return !b->animating; }, 500));
+    };
+    // Scanning goes round the figures still at home in slot order, the last back to the first.
+    sort(2, b->figures[2]->family);
+    sort(0, WrongBasket(b->figures[0]));
+    sort(3, b->figures[3]->family);
+    sort(1, b->figures[1]->family);
+    ASSERT_TRUE(WaitSorting());
+    ASSERT_FALSE(b->firstTry);
+    ASSERT_EQ(b->remaining, 1);
+    sort(0, b->figures[0]->family);
+    ASSERT_TRUE(WaitSorting());
+    EXPECT_EQ(b->count, 8);
+    EXPECT_EQ(StageRecords(),
+              (std::vector<std::pair<uint32_t, int>>{{4, 4}, {5, 1}, {6, 0}, {7, -1}, {4, 8}}));
+}
+
 TEST(BasketLayout, EveryStageHasDistinctColoursAndAStageOfTwelveEveryKind) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::srand(seed);
