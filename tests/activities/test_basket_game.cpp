@@ -283,6 +283,28 @@ TEST(BasketLayout, EveryStageHasDistinctColoursAndAStageOfTwelveEveryKind) {
     }
 }
 
+// Every figure of every stage lies clear of the baskets' pictures below the grid and of the
+// speech balloons' box above it (y 90), whatever kinds the slots get.
+TEST_F(BasketTest, EveryStageLeavesTheBasketsAndTheBalloonFree) {
+    StartGame();
+    TBasketContext* b = Basket();
+    ASSERT_NE(b, nullptr);
+    const int basketTop = b->baskets[0]->drop.y1;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::srand(seed);
+        for (int n : {4, 8, 12}) {
+            b->LayOut(n);
+            for (int i = 0; i < n; ++i) {
+                const TFiguraGeometrica* f = b->figures[i];
+                EXPECT_LT(f->originY + f->y2, basketTop)
+                    << "stage " << n << " kind " << b->kinds[i];
+                EXPECT_GT(f->originY + f->y1, 90) << "stage " << n << " kind " << b->kinds[i];
+            }
+        }
+    }
+    Leave(true);
+}
+
 TEST(BasketPupils, LookTowardsThePointAndStayInsideTheEye) {
     const TBasketPupil big{98, 131, 98, 131, 3, 3};
     struct Case {
