@@ -379,4 +379,47 @@ TEST_F(BasketTest, RandomInputNeverBreaksTheGame) {
     }
 }
 
+// The same with one switch and automatic scanning: the switch pressed and let go at random
+// moments (during the speeches, the demonstration, a fall, the check) and the mouse moved
+// now and then, without a crash or a stuck state.
+TEST_F(BasketTest, RandomSwitchPressesNeverBreakTheGame) {
+    DeviceSettings& s = theProfile.deviceSettings;
+    s.deviceOn = 1;
+    s.deviceKind = 1; // the keyboard: the space bar is the switch
+    s.switchCount = 1;
+    s.directional = 0;
+    s.acceptDelay = 0;
+    s.scanPeriod = 5;
+    StartGame();
+    std::srand(23);
+    bool down = false;
+    for (int frame = 0; frame < 4000 && !InMainMenu(); ++frame) {
+        const int r = std::rand() % 40;
+        if (r == 0) {
+            if (down)
+                h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+            else
+                h->KeyDown(SDLK_SPACE, KMOD_NONE, ' ');
+            down = !down;
+        } else if (r == 1) {
+            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
+        }
+        Frames(1);
+        TBasketContext* b = Basket();
+        ASSERT_NE(b, nullptr);
+        ASSERT_GE(b->remaining, 0);
+        ASSERT_LE(b->remaining, b->count);
+        ASSERT_TRUE(b->carried == nullptr || b->phase == 5);
+        ASSERT_TRUE(b->selected < b->count);
+    }
+    if (down) h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+    Frames(10);
+    // Still playing, and it can be left as ever.
+    TBasketContext* b = Basket();
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(b->phase, 2); // the switch ended the demonstration
+    Leave(true);
+    EXPECT_TRUE(InMainMenu());
+}
+
 } // namespace
