@@ -95,16 +95,32 @@ wait_figures() {
 basket_x() { echo $((80 + 122 * $1)); }
 BASKET_Y=420
 
+# Whether the point (x, y) of the last grab shows the garden (no figure there).
+garden_at() {
+    local a b
+    a=$(convert "$WORK/now.png" -crop "1x1+$1+$2" +repage -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+    b=$(convert "$GARDEN" -crop "1x1+$1+$2" +repage -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+    awk -v a="$a" -v b="$b" 'BEGIN { split(a, p, " "); split(b, q, " ");
+        d = 0; for (i = 1; i <= 3; i++) d += (p[i] > q[i] ? p[i] - q[i] : q[i] - p[i]); exit !(d <= 60) }'
+}
+
 # Carries the figure at (x, y) into basket b with two clicks (the profile's drag mode 1).
+# A click while the figure before is still falling into its basket counts for nothing: on a
+# slow machine the fall outlasts the wait, and the figure, still at home, is carried again.
 carry() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.25
-    xdotool click 1
-    sleep 0.3
-    xdotool mousemove "$(basket_x "$3")" $BASKET_Y
-    sleep 0.3
-    xdotool click 1
-    sleep 1.2 # the fall into the basket
+    for _ in 1 2 3 4; do
+        xdotool mousemove "$1" "$2"
+        sleep 0.25
+        xdotool click 1
+        sleep 0.3
+        xdotool mousemove "$(basket_x "$3")" $BASKET_Y
+        sleep 0.3
+        xdotool click 1
+        sleep 1.2 # the fall into the basket
+        grab
+        garden_at "$1" "$2" && return 0
+    done
+    fail "the figure at $1,$2 cannot be carried"
 }
 
 start_x
