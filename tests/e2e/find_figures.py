@@ -4,7 +4,7 @@
 Usage: find_figures.py SCREENSHOT BACKGROUND [X0 Y0 X1 Y1]
 
 Compares the screenshot with the game's background picture inside the figure area (by default
-the grid between the character and the baskets) and prints one line per figure found:
+the grid between the character and the baskets' pictures, which start at y 380) and prints one line per figure found:
 "x y family", a point inside the figure and its family as the baskets number them (1
 triangles, 2 squares, 3 rectangles, 4 circles), told from how much of its bounding box the
 figure fills and from the box's sides. Figures lie apart, so each connected patch that differs
@@ -35,7 +35,7 @@ def main():
         sys.exit(__doc__)
     w, h, shot = read_ppm(sys.argv[1])
     bw, bh, back = read_ppm(sys.argv[2])
-    x0, y0, x1, y1 = (int(v) for v in sys.argv[3:7]) if len(sys.argv) == 7 else (180, 95, 639, 366)
+    x0, y0, x1, y1 = (int(v) for v in sys.argv[3:7]) if len(sys.argv) == 7 else (180, 95, 639, 378)
     x1, y1 = min(x1, w - 1, bw - 1), min(y1, h - 1, bh - 1)
 
     def differs(x, y):
