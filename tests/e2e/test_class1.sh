@@ -212,11 +212,11 @@ wait_balloon "$GAME_BALLOON" on 20 || fail "the switch does not skip the walk"
 wait_balloon "$GAME_BALLOON" off 30 || fail "the basket game's greeting does not end"
 sleep 1
 key space # and the demonstration
-wait_logged 4 $((stages + 1)) 30 || fail "the switch does not skip the demonstration: $(log_types)"
 # The scan moves the pointer over the figures once the child's turn has begun; while the
 # character still announces the stage the pointer is hidden and the figures are all home.
 # (The balloon's tail reaches down to y 140: the figures, in one row at y 250, lie below.)
-wait_balloon "$GAME_BALLOON" on 20 || fail "the first stage is not announced"
+wait_balloon "$GAME_BALLOON" on 30 || fail "the first stage is not announced: $(log_types)"
+wait_logged 4 $((stages + 1)) 5 || fail "the switch does not skip the demonstration: $(log_types)"
 keep switch-stage
 FIGURES=$(python3 "$FIND" "$WORK/now.png" "$GARDEN" 180 150 639 366) || fail "cannot look for figures"
 [ "$(echo "$FIGURES" | grep -c .)" = 4 ] || fail "not 4 figures in the stage by switch: $FIGURES"
