@@ -73,11 +73,11 @@ enum {
     cmLessonNextChapter = 2004,
     cmLessonExplain = 2005,
     // The lesson and its search exercises.
-    cmSearchDone = 3000,      // the exercise's done button
-    cmSearchStart = 3001,     // the lesson starts the exercise of its chapter
-    cmSearchPassed = 3002,    // the exercise ends with all six found
-    cmSearchFailed = 3003,    // the exercise ends after the third wrong click
-    cmSearchContinue = 3004,  // the done button turned into the continue button
+    cmSearchDone = 3000,       // the exercise's done button
+    cmSearchStart = 3001,      // the lesson starts the exercise of its chapter
+    cmSearchPassed = 3002,     // the exercise ends with all six found
+    cmSearchFailed = 3003,     // the exercise ends after the third wrong click
+    cmSearchContinue = 3004,   // the done button turned into the continue button
     cmLessonToDesigner = 3006, // a lesson opened by the designer has ended
 
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow

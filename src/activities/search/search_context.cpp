@@ -49,9 +49,8 @@ TFeedBack::TFeedBack(int ax1, int ay1, int k, int ex, SDL_Surface* const* f)
               doSaveBackground | doNoCloseButton),
       faces(f), kind(k), exercise(ex) {
     const TRect r = RelativeRect(this, -160, -60, -20, -20);
-    auto* button =
-        new TDoneButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::SEARCH_CONTINUE), ' ', cmCloseDialog,
-                        boCentered);
+    auto* button = new TDoneButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::SEARCH_CONTINUE), ' ',
+                                   cmCloseDialog, boCentered);
     Insert(button);
     Focus(button);
 }
@@ -61,8 +60,8 @@ std::string TFeedBack::Message(int kind, int k) {
     const TextId singular = txt::FIGURE_TRIANGLE + (k - 1);
     switch (kind) {
     case kFeedbackStart:
-        return Join({::Text(txt::SEARCH_START), " ", ::Text(plural), " ",
-                     ::Text(txt::SEARCH_START_END)});
+        return Join(
+            {::Text(txt::SEARCH_START), " ", ::Text(plural), " ", ::Text(txt::SEARCH_START_END)});
     case kFeedbackRight:
         return ::Text(txt::SEARCH_RIGHT);
     case kFeedbackWrong:
@@ -160,8 +159,8 @@ void TSearchContext::Enter() {
     endPosted = false;
     AppendGameLogNumber(kLogSearchStart, exercise);
     LoadShapes(faces, res::FACES, 0, 4, kKey);
-    doneButton = new TDoneButton(kDoneX1, kDoneY1, kDoneX2, kDoneY2, GetText(txt::SEARCH_DONE),
-                                 13, cmSearchDone, boCentered);
+    doneButton = new TDoneButton(kDoneX1, kDoneY1, kDoneX2, kDoneY2, GetText(txt::SEARCH_DONE), 13,
+                                 cmSearchDone, boCentered);
     // The button stands alone, outside any dialog: it is the one control of the exercise.
     doneButton->state |= vsActive | vsFocused;
     DrawScene();
