@@ -310,6 +310,7 @@ void TDialogControlloDemo::DrawStep() {
     Draw();
 
     const int sentence = SentenceIndex();
+    shownSentence = sentence;
     if (theGameFont) theScreen->SetFont(theGameFont);
     DrawBalloon(160, 250, 40, 40, 600, 200, GetText(10, sentence), 1);
     if (*GetText(10, sentence) && voices)

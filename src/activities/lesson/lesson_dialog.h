@@ -51,7 +51,8 @@ class TDialogControlloDemo : public TDialog {
     SDL_Surface* eyes[6] = {};
     SDL_Surface* mouths[4] = {};
     const std::vector<int>* voices;
-    bool ended = false; // the lesson's end has been posted
+    bool ended = false;    // the lesson's end has been posted
+    int shownSentence = 0; // the index of the sentence in the balloon
 
   private:
     void DropFigure();

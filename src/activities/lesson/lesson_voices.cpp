@@ -2,7 +2,8 @@
 
 #include "data/strings.h"
 
-std::vector<int> BuildLessonVoices() {
+std::vector<int> BuildLessonVoices(TTextLookup text) {
+    if (!text) text = [](int section, int index) { return GetText(section, index); };
     std::vector<int> voices;
     auto add = [&voices](int index) {
         if (int(voices.size()) < kLessonVoiceCapacity - 1) voices.push_back(index);
@@ -10,7 +11,7 @@ std::vector<int> BuildLessonVoices() {
     for (int t = 0; t <= 16; ++t)
         for (int i = 0; i <= 8; ++i) {
             const int index = 500 + 20 * t + i;
-            if (*GetText(10, index)) add(index);
+            if (*text(10, index)) add(index);
         }
     for (int index = 901; index <= 909; ++index)
         add(index);
