@@ -3,6 +3,9 @@
 #pragma once
 #include "game_fixture.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "activities/search/search_context.h"
@@ -84,6 +87,18 @@ class SearchTest : public GameTest {
         TSearchContext* s = Search();
         TFiguraGeometrica* f = s->grid[s->TargetRow()][c];
         return TVertex{f->originX, f->originY};
+    }
+    // Saves the screen as build/screens/<name>.png (a BMP when ImageMagick is missing), to be
+    // looked at.
+    void Screenshot(const char* name) {
+        const std::string dir = std::string(MERO_BINARY_DIR) + "/screens";
+        mkdir(dir.c_str(), 0755);
+        const std::string bmp = dir + "/" + name + ".bmp";
+        SDL_SaveBMP(theScreen->surface, bmp.c_str());
+        const std::string cmd = "command -v convert >/dev/null && convert '" + bmp + "' '" + dir +
+                                "/" + name + ".png' && rm -f '" + bmp + "'";
+        if (std::system(cmd.c_str()) != 0) {
+        }
     }
     // (type, number) of the search records (types 8 to 11; -1 for a record without number).
     std::vector<std::pair<uint32_t, int>> SearchRecords() {

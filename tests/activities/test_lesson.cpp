@@ -72,6 +72,8 @@ TEST_F(LessonTest, AChapterSteppedForwardBackAndAgainWithKeysAndButtons) {
     EXPECT_EQ(Where(), std::make_pair(8, 1));
     EXPECT_EQ(Bar()->firstChapter, 8);
     EXPECT_EQ(Bar()->lastChapter, 16);
+    EXPECT_TRUE(h->RunUntil([&] { return Bar()->animation == 0; }, 1000));
+    Screenshot("lesson-perpendicular-first-step");
     // Chapter 8 has the steps 1, 3, 4 and 8: the others are stepped over both ways.
     Steps seen;
     for (int i = 0; i < 3; ++i) {
@@ -79,6 +81,7 @@ TEST_F(LessonTest, AChapterSteppedForwardBackAndAgainWithKeysAndButtons) {
         seen.push_back(Where());
     }
     EXPECT_EQ(seen, (Steps{{8, 3}, {8, 4}, {8, 8}}));
+    Screenshot("lesson-perpendicular-examples");
     BarKey(SDLK_LEFT);
     EXPECT_EQ(Where(), std::make_pair(8, 4));
     // Say it again: the same step, drawn and spoken anew.
@@ -104,6 +107,7 @@ TEST_F(LessonTest, AChapterSteppedForwardBackAndAgainWithKeysAndButtons) {
     BarKey(SDLK_PAGEDOWN);
     EXPECT_EQ(Bar()->animation, 2); // the rhombus: its sides one by one
     EXPECT_TRUE(h->RunUntil([&] { return Bar()->animation == 0; }, 1000));
+    Screenshot("lesson-rhombus-sides");
 }
 
 TEST_F(LessonTest, TheFirstHalfReachesOnlyChaptersZeroToSeven) {
@@ -134,6 +138,7 @@ TEST_F(LessonTest, TheChoiceOfATriangleChangesTheSentence) {
     h->Click(cx / 3, cy / 3);
     Frames(4);
     EXPECT_EQ(Bar()->shownSentence, 903); // "No, questo ha i lati tutti diversi"
+    Screenshot("lesson-triangle-choice");
     // Drawn with its answer; the question is open again.
     EXPECT_EQ(Bar()->chosen, 0);
     EXPECT_TRUE(Bar()->choicesClickable);
@@ -146,6 +151,7 @@ TEST_F(LessonTest, ExercisesFailedAndPassedAndTheirRecords) {
     ASSERT_EQ(Where(), std::make_pair(10, 1));
     ASSERT_TRUE(ForwardToRunning());
     EXPECT_EQ(Running()->exercise, 5);
+    Screenshot("search-rhombi-start");
     // Three clicks on the sky: failed, back to the start of the chapter.
     for (int i = 0; i < 3; ++i) {
         h->Click(300, 20 + 10 * i);
@@ -164,6 +170,7 @@ TEST_F(LessonTest, ExercisesFailedAndPassedAndTheirRecords) {
         Frames(3);
         ASSERT_TRUE(h->RunUntil([&] { return !Running()->topDialog; }, 2000));
     }
+    Screenshot("search-rhombi-found");
     h->Click(550, 40);
     Frames(3);
     ASSERT_TRUE(h->RunUntil([&] { return !Running()->topDialog; }, 2000));

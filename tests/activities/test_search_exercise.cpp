@@ -31,6 +31,7 @@ TEST_F(SearchTest, SixSquaresFoundThenDoneAndContinuePassTheExercise) {
     EXPECT_FALSE(s->finished);
 
     EXPECT_EQ(ClickAt(Inside(5).x, Inside(5).y), kFeedbackRight);
+    Screenshot("search-squares-found");
     h->PressKey(SDLK_RETURN, KMOD_NONE, 13);
     Frames(3);
     ASSERT_NE(Comment(), nullptr);
@@ -67,6 +68,7 @@ TEST_F(SearchTest, ThreeWrongClicksEndTheExerciseAndTheFoundSquaresStayFound) {
     Frames(3);
     ASSERT_NE(Comment(), nullptr);
     EXPECT_EQ(Comment()->kind, kFeedbackThirdError);
+    Screenshot("search-squares-third-error");
     EXPECT_TRUE(Search()->finished);
     // The solution is on the scene: the squares are filled while the question is asked.
     const TSearchQuad& q = kSearchSquares[3];
@@ -117,6 +119,7 @@ TEST_F(SearchTest, TheLastCircleShowsTheCompletedScene) {
         ClickAt(Inside(c).x, Inside(c).y);
     ClickAt(550, 40);
     Frames(3);
+    Screenshot("search-circles-completed");
     EXPECT_EQ(Search()->sceneOffset, 2);
     EXPECT_EQ(Search()->doneButton->command, cmSearchContinue);
 }

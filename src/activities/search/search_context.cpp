@@ -48,6 +48,7 @@ TFeedBack::TFeedBack(int ax1, int ay1, int k, int ex, SDL_Surface* const* f)
     : TDialog(ax1, ay1, ax1 + kFeedbackW - 1, ay1 + kFeedbackH - 1,
               doSaveBackground | doNoCloseButton),
       faces(f), kind(k), exercise(ex) {
+    Show(); // the screen under the dialog is saved before its button draws itself
     const TRect r = RelativeRect(this, -160, -60, -20, -20);
     auto* button = new TDoneButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::SEARCH_CONTINUE), ' ',
                                    cmCloseDialog, boCentered);
