@@ -10,6 +10,7 @@ A figure's table point (x, y) is the pixel (x, y); in the SVG that pixel's centr
 (x + 0.5, y + 0.5), so the figures are drawn in a group moved by half a pixel."""
 import math
 import os
+import subprocess
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -259,8 +260,11 @@ const TSearchPolygon kSearchHexagons[kSearchColumns] = {
             for f in range(1, 10))
     text = text.replace('kSearchCircles[kSearchColumns] = {\n' + cpp_rows(CIRCLES),
                         'kSearchCircles[kSearchColumns] = {\n' + cpp_rows(CIRCLES))
-    with open(os.path.join(ROOT, 'src', 'activities', 'search', 'search_tables.cpp'), 'w') as f:
+    path = os.path.join(ROOT, 'src', 'activities', 'search', 'search_tables.cpp')
+    with open(path, 'w') as f:
         f.write(text)
+    # In the layout of the rest of the code (CI checks it).
+    subprocess.run(['clang-format', '-i', path], check=True)
 
 
 write_scene('scene-shapes.svg', SCENE_A_BACK, [1, 2, 3, 4], False)
