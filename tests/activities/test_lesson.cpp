@@ -9,12 +9,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "access/access_device.h"
+#include "activities/game/access_link.h"
 #include "activities/game/balloon.h"
 #include "activities/lesson/lesson_chapters.h"
 #include "activities/lesson/lesson_context.h"
 #include "activities/lesson/lesson_dialog.h"
 #include "activities/lesson/lesson_voices.h"
 #include "data/strings.h"
+#include "gui/button.h"
 
 namespace {
 
@@ -286,6 +289,50 @@ TEST_F(LessonTest, EverySentenceFitsItsBalloon) {
             check(ChoiceAnswerIndex(t, n));
         }
     EXPECT_GT(sentences, 17);
+}
+
+// One switch (the space bar) with automatic scanning: the focus walks the bar's buttons, a
+// press on "next" steps the chapter on; the exercise at its end switches the pointer mode on
+// for the scene, and the lesson switches it off again when the exercise is over.
+TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMode) {
+    DeviceSettings& d = theProfile.deviceSettings;
+    d.deviceOn = 1;
+    d.deviceKind = 1; // the keyboard
+    d.switchCount = 1;
+    d.directional = 0;
+    d.acceptDelay = 0;
+    d.scanPeriod = 5; // a scan step every half second
+    StartLesson(1);
+    ASSERT_TRUE(GameAccessDeviceRunning());
+    EXPECT_FALSE(pointerMode);
+    auto onNext = [&] {
+        auto* b = dynamic_cast<TButton*>(Bar()->current);
+        return b && b->command == cmLessonNextStep;
+    };
+    Steps seen;
+    for (int presses = 0; presses < 6 && !Running(); ++presses) {
+        ASSERT_TRUE(h->RunUntil(onNext, 400)) << "the scan never reaches the next button";
+        h->KeyDown(SDLK_SPACE, KMOD_NONE, ' ');
+        Frames(2);
+        h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+        Frames(6);
+        if (Bar()) seen.push_back(Where());
+    }
+    EXPECT_EQ(seen, (Steps{{0, 2}, {0, 3}, {0, 4}, {0, 8}, {0, 10}}));
+    ASSERT_TRUE(h->RunUntil([&] { return Running() != nullptr; }, 100));
+    EXPECT_TRUE(pointerMode);
+    // Ctrl+F10 (the teacher's key) and the continue button end it; the bar is scanned again
+    // without the pointer.
+    ASSERT_TRUE(h->RunUntil([&] { return !Running()->topDialog; }, 1000));
+    h->PressKey(SDLK_F10, KMOD_LCTRL);
+    Frames(4);
+    ASSERT_TRUE(
+        h->RunUntil([&] { return Running()->doneButton->command == cmSearchContinue; }, 100));
+    PostCommand(cmSearchContinue);
+    ASSERT_TRUE(h->RunUntil([&] { return !Running(); }, 200));
+    Frames(6);
+    EXPECT_FALSE(pointerMode);
+    EXPECT_EQ(Where(), std::make_pair(1, 1));
 }
 
 TEST_F(LessonTest, RandomInputNeverBreaksTheLesson) {
