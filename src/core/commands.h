@@ -32,6 +32,18 @@ enum {
     cmControl = 38,
     cmDeviceTest = 42, // the control dialog's test button
 
+    // Users and profiles: the OK of the list of users, the lines of the archive dialog and
+    // of the profile dialog. 35 is also the mini browser's save button; the profile dialog
+    // never opens a mini browser.
+    cmUserChosen = 10,
+    cmViewLog = 30,
+    cmPrintLog = 31,
+    cmDeleteLog = 32,
+    cmLoadProfile = 34,
+    cmStoreProfile = 35,
+    cmUserIcon = 36,
+    cmDeleteUser = 37,
+
     // The game flow (the numbers every activity knows): 5 means "ask whether to leave" in the
     // menus and in a game alike, which are never on screen together.
     cmLeaveQuestion = 5, // Escape in a game
@@ -64,6 +76,21 @@ enum {
     // The designer's glossary: the row r (0 to 8) is added to the number.
     cmGlossaryFormula = 3200, // open the formula card of row r
     cmGlossaryLesson = 3300,  // start the lesson chapter of row r
+
+    // The lesson's control bar (class 2), posted by its buttons to their own dialog.
+    cmLessonPrevChapter = 2000,
+    cmLessonPrevStep = 2001,
+    cmLessonSayAgain = 2002,
+    cmLessonNextStep = 2003,
+    cmLessonNextChapter = 2004,
+    cmLessonExplain = 2005,
+    // The lesson and its search exercises.
+    cmSearchDone = 3000,       // the exercise's done button
+    cmSearchStart = 3001,      // the lesson starts the exercise of its chapter
+    cmSearchPassed = 3002,     // the exercise ends with all six found
+    cmSearchFailed = 3003,     // the exercise ends after the third wrong click
+    cmSearchContinue = 3004,   // the done button turned into the continue button
+    cmLessonToDesigner = 3006, // a lesson opened by the designer has ended
 
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow
     // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,
