@@ -77,6 +77,21 @@ enum {
     cmGlossaryFormula = 3200, // open the formula card of row r
     cmGlossaryLesson = 3300,  // start the lesson chapter of row r
 
+    // The lesson's control bar (class 2), posted by its buttons to their own dialog.
+    cmLessonPrevChapter = 2000,
+    cmLessonPrevStep = 2001,
+    cmLessonSayAgain = 2002,
+    cmLessonNextStep = 2003,
+    cmLessonNextChapter = 2004,
+    cmLessonExplain = 2005,
+    // The lesson and its search exercises.
+    cmSearchDone = 3000,       // the exercise's done button
+    cmSearchStart = 3001,      // the lesson starts the exercise of its chapter
+    cmSearchPassed = 3002,     // the exercise ends with all six found
+    cmSearchFailed = 3003,     // the exercise ends after the third wrong click
+    cmSearchContinue = 3004,   // the done button turned into the continue button
+    cmLessonToDesigner = 3006, // a lesson opened by the designer has ended
+
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow
     // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,
     // the activities 500-999 (a hundred each: walk and basket 500, puzzle 600, lesson and
