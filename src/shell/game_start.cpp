@@ -2,6 +2,7 @@
 
 #include "activities/basket/basket_game.h"
 #include "activities/game/mero_game.h"
+#include "activities/puzzle/puzzle_context.h"
 #include "activities/walk/walk_scene.h"
 #include "data/current_user.h"
 #include "data/profile.h"
@@ -27,6 +28,7 @@ TContext* CreateClassOne() {
 TContext* CreateGame() {
     SetMainMenuFactory(CreateMainMenu);
     SetActivityFactory(1, CreateClassOne);
+    SetActivityFactory(3, NewPuzzleGame);
     return new TMeroGameContext();
 }
 

@@ -45,5 +45,7 @@ std::vector<PuzzleExtent> BuildPuzzleIndex(const Table& table);
 
 // The shipped table of the first level.
 Table TableA();
+// The table of a level: B for 2, C for 3, A for any other value.
+Table TableForLevel(int level);
 
 } // namespace puzzle

@@ -45,4 +45,9 @@ Table TableA() {
     return Table{kTableA, sizeof kTableA / sizeof kTableA[0]};
 }
 
+Table TableForLevel(int level) {
+    (void)level;
+    return TableA();
+}
+
 } // namespace puzzle
