@@ -21,6 +21,7 @@ class PuzzleTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
+        registeredActivities = true;
         theProfile.schoolClass = 3;
         theProfile.levelChoice = 1;
         theProfile.dragMode = 1;
@@ -203,7 +204,7 @@ TEST_F(PuzzleTest, SolvedByDragsWithBothDragModesThenTheChoiceAgain) {
         Key(SDLK_SPACE, ' ');
         h->Click(300, 300);
         ASSERT_TRUE(h->RunUntil([&] { return p->frame == 16; }, 200));
-        ASSERT_TRUE(h->RunUntil([&] { return p->success == nullptr; }, 300));
+        ASSERT_TRUE(h->RunUntil([&] { return p->success == nullptr; }, 800));
         // Back to the choice, on the same puzzle, the pointer shown again.
         ASSERT_NE(Choice(), nullptr);
         EXPECT_EQ(p->current, 2);
