@@ -78,7 +78,7 @@ report=$(iconv -f latin1 -t utf-8 "$WORK/report.txt")
 echo "$report"
 echo "$report" | grep -Eq '^Partita di [a-zì]+ [0-9]{1,2} [a-z]+ [0-9]{4}$' || fail "no date line"
 echo "$report" | grep -Eq '^   Cominciata alle ore [0-9]{1,2}:[0-9]{2}\.$' || fail "no time line"
-echo "$report" | grep -q '^   Ha lavorato con le attività della 3ª classe\.$' || fail "no class line"
+echo "$report" | grep -q '^   Ha lavorato con le attività della 2ª classe\.$' || fail "no class line"
 echo "$report" | grep -q '^   Livello scelto: 1\.$' || fail "no level line"
 echo "$report" | grep -q '^   Ha lasciato il gioco prima della fine\.$' || fail "no line for leaving"
 echo "ok: the report tells the four records in sentences"
