@@ -68,6 +68,13 @@ enum {
     cmKeypadClear = 4011,
     cmKeypadLast = 4011,
 
+    // The puzzle's choice and print dialogs, at the numbers the puzzle has always used.
+    cmPuzzlePrev = 2000,   // the previous puzzle (Up)
+    cmPuzzleNext = 2001,   // the next puzzle (Down)
+    cmPuzzlePieces = 2002, // draw the preview's pieces again
+    cmPuzzleStart = 2003,  // play the chosen puzzle (Space)
+    cmPuzzlePrint = 31,    // choice dialog: open the print dialog; print dialog: print
+
     // Reading pages and saving them (mini browser, name entry).
     cmNameConfirmed = 15, // the name-entry dialog's OK
     cmBrowserSave = 35,   // save the shown page as a text file

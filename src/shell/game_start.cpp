@@ -3,6 +3,7 @@
 #include "activities/basket/basket_game.h"
 #include "activities/game/mero_game.h"
 #include "activities/lesson/lesson_context.h"
+#include "activities/puzzle/puzzle_context.h"
 #include "activities/walk/walk_scene.h"
 #include "data/current_user.h"
 #include "data/profile.h"
@@ -29,6 +30,7 @@ TContext* CreateGame() {
     SetMainMenuFactory(CreateMainMenu);
     SetActivityFactory(1, CreateClassOne);
     SetActivityFactory(2, NewLesson);
+    SetActivityFactory(3, NewPuzzleGame);
     return new TMeroGameContext();
 }
 

@@ -49,7 +49,11 @@ class GameTest : public ::testing::Test {
     }
 
     void StartGame() {
-        h->SetFirstContext(CreateGame());
+        TContext* game = CreateGame();
+        if (!registeredActivities)
+            for (int c = 1; c <= 5; ++c)
+                SetActivityFactory(c, nullptr);
+        h->SetFirstContext(game);
         Frames();
     }
     void Frames(int n = 6) { h->RunFrames(n); }
@@ -107,6 +111,10 @@ class GameTest : public ::testing::Test {
     }
 
     std::string folder;
+    // The game flow alone (false): every class starts its stand-in scene, the character's
+    // greeting. The tests of an activity set it to play the activities the program shell
+    // registers for the classes.
+    bool registeredActivities = false;
     std::unique_ptr<MeroHarness> h;
     std::vector<unsigned char> logBytes;
     int frameCount = 0;

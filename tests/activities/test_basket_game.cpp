@@ -20,6 +20,7 @@ class BasketTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         theProfile.schoolClass = 1;
+        registeredActivities = true;
         theProfile.walkIntro = 0;
         theProfile.dragMode = 1;
         theProfile.saveResults = 1;

@@ -14,6 +14,7 @@ class WalkTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         theProfile.schoolClass = 1;
+        registeredActivities = true;
         theProfile.walkIntro = 1;
         theProfile.soundEffects = 0;
         theProfile.messageSounds = 0;

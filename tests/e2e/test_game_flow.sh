@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A game from the main menu and back, as a child would play it: a name, class 3, F10 starts
+# A game from the main menu and back, as a child would play it: a name, class 2, F10 starts
 # the game (its scene, the character's greeting spoken); Pause pauses and resumes; Escape and
 # "Sì" leave it, back to the main menu. The user's log then holds the records 1, 2, 3 and 0,
 # and the archive's line formatter prints them. Screenshots go to the build's "screens" folder.
@@ -41,14 +41,14 @@ sleep 1
 key Return
 for k in L i a; do key "$k" 0.2; done
 key Tab
-key 3
+key 2
 shot menu
 key F10 1
 shot greeting
 awk -v w="$(white greeting "$BALLOON")" 'BEGIN { exit !(w > 0.8) }' ||
     fail "no balloon in the game: $(white greeting "$BALLOON") white"
 [ "$(log_types)" = "1 2 3" ] || fail "the log after the start: $(log_types)"
-echo "ok: F10 starts the class-3 game with the greeting; the log holds 1 2 3"
+echo "ok: F10 starts the class-2 game with the greeting; the log holds 1 2 3"
 
 key Pause
 shot paused
@@ -78,7 +78,7 @@ report=$(iconv -f latin1 -t utf-8 "$WORK/report.txt")
 echo "$report"
 echo "$report" | grep -Eq '^Partita di [a-zì]+ [0-9]{1,2} [a-z]+ [0-9]{4}$' || fail "no date line"
 echo "$report" | grep -Eq '^   Cominciata alle ore [0-9]{1,2}:[0-9]{2}\.$' || fail "no time line"
-echo "$report" | grep -q '^   Ha lavorato con le attività della 3ª classe\.$' || fail "no class line"
+echo "$report" | grep -q '^   Ha lavorato con le attività della 2ª classe\.$' || fail "no class line"
 echo "$report" | grep -q '^   Livello scelto: 1\.$' || fail "no level line"
 echo "$report" | grep -q '^   Ha lasciato il gioco prima della fine\.$' || fail "no line for leaving"
 echo "ok: the report tells the four records in sentences"

@@ -13,7 +13,17 @@ using namespace puzzle;
 
 namespace {
 
-const int kShapesA[] = {3, 3, 4, 4, 6, 4, 5, 6, 6, 7};
+// The shipped tables with the number of shapes of each of their puzzles.
+struct Shipped {
+    char name;
+    Table table;
+    int shapes[10];
+};
+const Shipped kShipped[] = {
+    {'A', TableA(), {3, 3, 4, 4, 6, 4, 5, 6, 6, 7}},
+    {'B', TableB(), {8, 9, 9, 6, 9, 9, 9, 10, 8, 10}},
+    {'C', TableC(), {11, 11, 12, 13, 14, 16, 15, 17, 15, 24}},
+};
 
 PuzzleExtent Extent(int minX, int minY, int maxX, int maxY) {
     PuzzleExtent e;
@@ -54,12 +64,27 @@ TEST(PuzzleTable, FirstTwoPuzzlesAndTheirExtents) {
     EXPECT_EQ(s.y[3], 0);
 }
 
-TEST(PuzzleTable, ShapeCountsOfEveryPuzzle) {
-    const Table t = TableA();
-    const std::vector<PuzzleExtent> index = BuildPuzzleIndex(t);
-    ASSERT_EQ(index.size(), 10u);
-    for (size_t p = 0; p < index.size(); ++p)
-        EXPECT_EQ(ReadPuzzle(t, index[p].start).size(), static_cast<size_t>(kShapesA[p])) << p;
+TEST(PuzzleTable, ShapeCountsAndColoursOfEveryPuzzle) {
+    for (const Shipped& s : kShipped) {
+        const std::vector<PuzzleExtent> index = BuildPuzzleIndex(s.table);
+        ASSERT_EQ(index.size(), 10u) << s.name;
+        // The table ends right after its empty puzzle.
+        EXPECT_EQ(s.table.data[s.table.size - 1], 0) << s.name;
+        EXPECT_EQ(s.table.data[s.table.size - 2], 0) << s.name;
+        for (size_t p = 0; p < index.size(); ++p) {
+            const std::vector<Shape> shapes = ReadPuzzle(s.table, index[p].start);
+            EXPECT_EQ(shapes.size(), static_cast<size_t>(s.shapes[p])) << s.name << p + 1;
+            // Standard colours that stand out from the paper (15), the grid (3) and the
+            // silhouette.
+            for (const Shape& sh : shapes)
+                EXPECT_TRUE(sh.colour >= 1 && sh.colour <= 31 && sh.colour != 3 && sh.colour != 15)
+                    << s.name << p + 1 << " colour " << sh.colour;
+        }
+    }
+    EXPECT_EQ(TableForLevel(2).data, TableB().data);
+    EXPECT_EQ(TableForLevel(3).data, TableC().data);
+    for (int level : {0, 1, 4, -1})
+        EXPECT_EQ(TableForLevel(level).data, TableA().data) << level;
 }
 
 TEST(PuzzleTable, CircleWidensExtentsByItsRadius) {
@@ -89,6 +114,9 @@ TEST(PuzzleLayout, WidePuzzleAt640x480) {
     EXPECT_EQ(l.y1, 12);
     EXPECT_EQ(l.x0, 0);
     EXPECT_EQ(l.x1, 16);
+    // The grid lines 640 and 480 lie just past the screen: pieces stay on its last pixels.
+    EXPECT_EQ(l.AreaRight(), 639);
+    EXPECT_EQ(l.AreaBottom(), 479);
     EXPECT_EQ(l.PieceShiftY(), 160);
     EXPECT_EQ(l.PieceShiftX(), 0);
 }
@@ -165,19 +193,28 @@ TEST(PuzzlePiece, PointTestOfEachKind) {
     EXPECT_FALSE(ci.Contains(28, 28));
 }
 
+// The check of every shipped puzzle: with several random sequences its pieces find free
+// places inside the pieces area, snapped like their places in the silhouette.
 TEST(PuzzleScatter, EveryShippedPuzzleScattersInsideWithoutOverlap) {
-    const Table t = TableA();
-    std::mt19937 rng(1234);
-    auto random = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    for (const PuzzleExtent& e : BuildPuzzleIndex(t)) {
-        const Layout l = PlayLayout(e, 640, 480);
-        std::vector<Piece> pieces = PlayPieces(t, e, l);
-        EXPECT_TRUE(Scatter(pieces, l, random)) << "puzzle at " << e.start;
-        for (const Piece& p : pieces) {
-            EXPECT_TRUE(InsideArea(p, l)) << e.start;
-            EXPECT_EQ(((p.x - p.homeX) % l.cell + l.cell) % l.cell, 0);
+    for (const Shipped& s : kShipped) {
+        int n = 0;
+        for (const PuzzleExtent& e : BuildPuzzleIndex(s.table)) {
+            ++n;
+            const Layout l = PlayLayout(e, 640, 480);
+            for (unsigned seed = 1; seed <= 8; ++seed) {
+                std::mt19937 rng(seed);
+                auto random = [&](int lo, int hi) {
+                    return std::uniform_int_distribution<int>(lo, hi)(rng);
+                };
+                std::vector<Piece> pieces = PlayPieces(s.table, e, l);
+                ASSERT_TRUE(Scatter(pieces, l, random)) << s.name << n << " seed " << seed;
+                for (const Piece& p : pieces) {
+                    EXPECT_TRUE(InsideArea(p, l)) << s.name << n;
+                    EXPECT_EQ(((p.x - p.homeX) % l.cell + l.cell) % l.cell, 0);
+                }
+                EXPECT_TRUE(NoOverlap(pieces, l)) << s.name << n;
+            }
         }
-        EXPECT_TRUE(NoOverlap(pieces, l)) << e.start;
     }
 }
 

@@ -45,6 +45,8 @@ Layout PlayLayout(const PuzzleExtent& e, int W, int H) {
     }
     l.x1 = W / l.cell;
     l.y1 = H / l.cell;
+    l.screenW = W;
+    l.screenH = H;
     return l;
 }
 
@@ -62,6 +64,8 @@ Layout PreviewLayout(const PuzzleExtent& e, int W, int H) {
     l.x0 = l.y0 = 0;
     l.x1 = W / l.cell;
     l.y1 = H / l.cell;
+    l.screenW = W;
+    l.screenH = H;
     return l;
 }
 

@@ -5,8 +5,8 @@ namespace puzzle {
 static const int kParked = -1000;
 
 bool InsideArea(const Piece& p, const Layout& l) {
-    return p.X1() >= l.x0 * l.cell && p.Y1() >= l.y0 * l.cell && p.X2() <= l.x1 * l.cell &&
-           p.Y2() <= l.y1 * l.cell;
+    return p.X1() >= l.x0 * l.cell && p.Y1() >= l.y0 * l.cell && p.X2() <= l.AreaRight() &&
+           p.Y2() <= l.AreaBottom();
 }
 
 static bool Parked(const Piece& p) {

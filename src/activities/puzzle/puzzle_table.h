@@ -43,7 +43,11 @@ std::vector<Shape> ReadPuzzle(const Table& table, size_t start);
 // One entry per puzzle, up to the empty puzzle (or the end of the table).
 std::vector<PuzzleExtent> BuildPuzzleIndex(const Table& table);
 
-// The shipped table of the first level.
+// The shipped tables of the three levels.
 Table TableA();
+Table TableB();
+Table TableC();
+// The table of a level: B for 2, C for 3, A for any other value.
+Table TableForLevel(int level);
 
 } // namespace puzzle
