@@ -65,6 +65,23 @@ enum {
     cmGlossaryFormula = 3200, // open the formula card of row r
     cmGlossaryLesson = 3300,  // start the lesson chapter of row r
 
+    // The designer: the lesson control bar (Page Up, Left, Space, Right, Page Down), the next
+    // section, checking an answer, going on after the solution, checking a free drawing, the
+    // seven tools (ruler, pencil, eraser, mover, height, print, glossary), the end of a lesson
+    // chapter opened from the glossary.
+    cmLessonFirstFigure = 2000,
+    cmLessonBack = 2001,
+    cmLessonAgain = 2002,
+    cmLessonForward = 2003,
+    cmLessonNextFigure = 2004,
+    cmNextSection = 2500,
+    cmCheckAnswer = 3000,
+    cmGoOn = 3004,
+    cmCheckDrawing = 3005,
+    cmLessonChapterEnd = 3006,
+    cmToolFirst = 3400,
+    cmToolLast = 3406,
+
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow
     // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,
     // the activities 500-999 (a hundred each: walk and basket 500, puzzle 600, lesson and

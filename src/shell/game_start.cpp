@@ -1,6 +1,7 @@
 #include "shell/game_start.h"
 
 #include "activities/basket/basket_game.h"
+#include "activities/designer/designer.h"
 #include "activities/game/mero_game.h"
 #include "activities/walk/walk_scene.h"
 #include "data/current_user.h"
@@ -27,6 +28,9 @@ TContext* CreateClassOne() {
 TContext* CreateGame() {
     SetMainMenuFactory(CreateMainMenu);
     SetActivityFactory(1, CreateClassOne);
+    // Classes 4 and 5: the designer (perimeters, areas).
+    SetActivityFactory(4, NewDesigner);
+    SetActivityFactory(5, NewDesigner);
     return new TMeroGameContext();
 }
 
