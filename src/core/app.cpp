@@ -198,6 +198,9 @@ void TApp::HandleEvent(TEvent& ev) {
                 PointerSetInside(false);
         }
         if ((e.active.state & SDL_APPACTIVE) && e.active.gain) RefreshWholeDisplay();
+    } else if (e.type == SDL_VIDEOEXPOSE) {
+        // Another window uncovered ours: the window system kept nothing of what was under it.
+        RefreshWholeDisplay();
     }
     if (ev.pointerMoved) PointerMoveTo(ev.pointerX, ev.pointerY);
 }

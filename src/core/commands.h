@@ -32,6 +32,18 @@ enum {
     cmControl = 38,
     cmDeviceTest = 42, // the control dialog's test button
 
+    // Users and profiles: the OK of the list of users, the lines of the archive dialog and
+    // of the profile dialog. 35 is also the mini browser's save button; the profile dialog
+    // never opens a mini browser.
+    cmUserChosen = 10,
+    cmViewLog = 30,
+    cmPrintLog = 31,
+    cmDeleteLog = 32,
+    cmLoadProfile = 34,
+    cmStoreProfile = 35,
+    cmUserIcon = 36,
+    cmDeleteUser = 37,
+
     // The game flow (the numbers every activity knows): 5 means "ask whether to leave" in the
     // menus and in a game alike, which are never on screen together.
     cmLeaveQuestion = 5, // Escape in a game

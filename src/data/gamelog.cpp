@@ -168,8 +168,11 @@ bool TDataFile::AppendLogRecord(int kind, const void* data, int length) {
 bool TDataFile::PurgeLog(const char* name) {
     TElement* user = Find(name);
     if (!user) return false;
-    uint32_t number = NumberOf(user);
     Recover();
+    return PurgeNumber(NumberOf(user));
+}
+
+bool TDataFile::PurgeNumber(uint32_t number) {
     std::vector<unsigned char> bytes;
     if (!platform::ReadWholeFile(logPath, &bytes))
         // No log at all holds no entries of the user.
@@ -218,6 +221,7 @@ void RecoverArchiveFiles(const std::string& folder) {
         }
     }
     if (platform::PathExists(newArchivePath.c_str())) io.Remove(newArchivePath.c_str());
+    FinishPendingDelete(folder);
 }
 
 void TDataFile::Recover() {

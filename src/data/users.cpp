@@ -10,6 +10,7 @@
 #include "data/gamelog.h"
 #include "data/le.h"
 #include "data/profile.h"
+#include "data/user_delete.h"
 #include "platform/files.h"
 #include "platform/replacefile.h"
 
@@ -44,6 +45,7 @@ void TDataFile::Init(int size, const std::string& dataFolder) {
     tempPath = folder + "TEMP.TMP";
     reportPath = folder + "LAST.TXT";
     newArchivePath_ = folder + "USERS.NEW";
+    pendingDeletePath_ = folder + "USERS.DEL";
     Load();
 }
 
@@ -61,6 +63,7 @@ void TDataFile::Load() {
     DeleteAll();
     unsaved_.clear();
     damaged_ = false;
+    hidPendingUser_ = false;
     storedCount = 0;
     if (!platform::PathExists(archivePath.c_str())) return;
     std::vector<unsigned char> bytes;
@@ -85,8 +88,18 @@ void TDataFile::Load() {
                 "Warning: the user registry %s cannot be read whole (%s); %zu users were read, "
                 "and the file will be copied aside before it is replaced\n",
                 archivePath.c_str(), !magic ? "foreign marker" : "count and length disagree", n);
+    // A user whose deletion is under way is gone already for every reader.
+    uint32_t pendingNumber = 0;
+    char pendingName[kUserNameMax + 1] = "";
+    const bool pending =
+        ReadPendingDelete(pendingDeletePath_, &pendingNumber, pendingName, nullptr);
     const unsigned char* p = bytes.data() + 8;
     for (size_t i = 0; i < n; ++i, p += recordSize) {
+        if (pending && ReadU32LE(p + kUserNameField) == pendingNumber &&
+            strncmp(reinterpret_cast<const char*>(p), pendingName, kUserNameMax) == 0) {
+            hidPendingUser_ = true;
+            continue;
+        }
         TElement* e = new TElement();
         unsigned char* d = e->SetDataSize(static_cast<int>(recordSize));
         if (!d) {
@@ -230,12 +243,6 @@ void TDataFile::RemoveUser(const char* name) {
 void TDataFile::SelectUser(const char* name) {
     TElement* e = Find(name);
     if (e) currentUser = NumberOf(e);
-}
-
-bool TDataFile::DeleteUser(const char* name) {
-    if (!Find(name) || !PurgeLog(name)) return false;
-    RemoveUser(name);
-    return Save();
 }
 
 void TDataFile::ListNames(TStringList* list) {

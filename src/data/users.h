@@ -90,9 +90,18 @@ class TDataFile : public TList {
     // of the user's entries afterwards; false and nothing changed when the user is unknown
     // or any read or write fails.
     bool PurgeLog(const char* name);
-    // Purges the user's log, then removes the user and saves the registry. False when the
-    // user is unknown or any step failed; the user stays registered unless the purge
-    // succeeded.
+    // The same for the user numbered `number`, registered or not.
+    bool PurgeNumber(uint32_t number);
+    // Whether the last Load left out a user whose deletion is under way.
+    bool HidPendingUser() const { return hidPendingUser_; }
+    // Removes the user's log entries and the user, as one step that a crash cannot split:
+    // a note naming the user (USERS.DEL) is written first, then the log is purged, then the
+    // registry saved, then the note removed. While the note exists the user counts as
+    // deleted (Load leaves the record out), and recovery finishes the deletion, so no run
+    // ever sees a user whose entries are gone nor entries of a user who is gone. False,
+    // and nothing changed, when the user is unknown or the note or the purge fails; false
+    // with the note kept when only the registry could not be saved (the next recovery
+    // finishes the deletion).
     bool DeleteUser(const char* name);
     // Appends a copy of every name, in registry order.
     void ListNames(TStringList* list);
@@ -120,6 +129,8 @@ class TDataFile : public TList {
     bool SetDamagedRegistryAside();
 
     std::string newArchivePath_;    // the temporary file Save writes first
+    std::string pendingDeletePath_; // USERS.DEL: the user whose deletion is under way
+    bool hidPendingUser_ = false;   // Load left out the user named in USERS.DEL
     std::vector<uint32_t> unsaved_; // numbers added since the last Load or Save
     bool damaged_ = false;          // USERS.VEL could not be read whole
     long verifiedLogSize_ = -1;     // size of USERS.DAT when last found readable to its end
@@ -141,5 +152,10 @@ bool LoadUserProfile(const char* name, char* nameOut, ProfileRecord* profile);
 // What an interrupted run left in the archive folder `folder` (ending in '/'), as
 // TDataFile::Recover does, without reading the registry.
 void RecoverArchiveFiles(const std::string& folder);
+// Finishes a deletion that USERS.DEL in the archive folder `folder` says was under way:
+// purges the user's entries, saves the registry without the user, removes the note. A note
+// whose number belongs to another name in the registry is stale and only removed. Called by
+// RecoverArchiveFiles; does nothing while a deletion of this run is in progress.
+void FinishPendingDelete(const std::string& folder);
 // At start-up: RecoverArchiveFiles on the archive of the data folder.
 void RecoverUserArchive();

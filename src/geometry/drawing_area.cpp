@@ -32,6 +32,10 @@ TDrawingArea::~TDrawingArea() {
 }
 
 void TDrawingArea::RedrawArea() {
+    if (gatheringRedraws) {
+        redrawGathered = true;
+        return;
+    }
     Draw();
 }
 

@@ -155,4 +155,8 @@ class TDrawingArea : public TView, public TObjectArea {
     void Effect(int offset);
     TPunto* AddGridPoint(TVertex grid);
     TSegmento* AddSegment(TPunto* a, TPunto* b);
+
+    // While the objects track the pointer, their redraws are gathered into one.
+    bool gatheringRedraws = false;
+    bool redrawGathered = false;
 };

@@ -17,6 +17,9 @@ void TDrawingArea::HandleEvent(TEvent& ev) {
     hoveredPoint = nullptr;
     hoveredSegment = nullptr;
     hoveredCircle = nullptr;
+    // Every object whose hover changes asks for a redraw of the sheet: one is enough.
+    gatheringRedraws = true;
+    redrawGathered = false;
     for (TElement* e = circles.First(); e; e = e->next)
         static_cast<TOggetto*>(e)->TrackPointer(ev);
     if (height) height->TrackPointer(ev);
@@ -24,6 +27,8 @@ void TDrawingArea::HandleEvent(TEvent& ev) {
         static_cast<TOggetto*>(e)->TrackPointer(ev);
     for (TElement* e = points.First(); e; e = e->next)
         static_cast<TOggetto*>(e)->TrackPointer(ev);
+    gatheringRedraws = false;
+    if (redrawGathered) Draw();
 
     const bool press = (ev.mouseFlags & kMouseLeftPressed) != 0;
     switch (designerState.currentTool) {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "activities/game/log_format.h"
 #include "core/app.h"
 #include "core/event.h"
 #include "data/strings.h"
@@ -13,6 +14,7 @@
 #include "gui/stddialogs.h"
 #include "help/minibrowser.h"
 #include "platform/replacefile.h"
+#include "shell/archive_dialog.h"
 #include "shell/bytecheck.h"
 #include "shell/control_dialog.h"
 #include "shell/current_user.h"
@@ -20,6 +22,7 @@
 #include "shell/lastuser.h"
 #include "shell/menu_figures.h"
 #include "shell/options_dialog.h"
+#include "shell/profile_dialog.h"
 #include "shell/startcheck.h"
 
 namespace {
@@ -228,9 +231,11 @@ void TMainDialog::HandleEvent(TEvent& ev) {
                                        y2 - Scale(10), GetText(txt::MENU_HELP_TITLE),
                                        GetText(txt::HELP_PAGE_MENU), 0));
         break;
-    case cmArchive:  // the archive dialog
-    case cmProfiles: // the profile dialog
-        // These dialogs are not part of the program yet.
+    case cmArchive:
+        OpenSubDialog(new TArchiveDialog(FormatLogLine));
+        break;
+    case cmProfiles:
+        OpenSubDialog(new TProfileDialog(theUserName, &theProfile));
         break;
     default:
         break;

@@ -182,3 +182,79 @@ TEST(ArchiveCrash, AnAppendThatFailsHalfWayIsTakenBack) {
     EXPECT_TRUE(io.hit());
     EXPECT_EQ(a.Get("USERS.DAT"), OldLog());
 }
+
+// Deleting a user changes the registry and the log. Stopped at any step, the next start
+// finds either Anna with every entry of hers, or neither Anna nor any entry of hers; Bruno
+// and his entries are untouched either way.
+TEST(ArchiveCrash, DeleteStoppedAtAnyStepNeverSplitsAUserFromTheLog) {
+    const Bytes withoutAnna = ByteBuilder().VelMagic().U32(1).User("Bruno", 2, TestProfile(2)).b;
+    const Bytes purged = ByteBuilder().DatMagic().Entry(2, 4, I32Payload(8)).b;
+    bool sawKept = false, sawDeleted = false;
+    for (int step = 1;; ++step) {
+        ArchiveFolder a;
+        a.Put("USERS.VEL", OldRegistry());
+        a.Put("USERS.DAT", OldLog());
+        bool finished, deleted;
+        {
+            TDataFile f(92, a.folder());
+            FaultyIO io(FaultyIO::kCrash, step);
+            deleted = f.DeleteUser("Anna");
+            finished = !io.hit();
+        }
+        // What a reader sees before any recovery ran: never Anna without her entries.
+        {
+            TDataFile early(92, a.folder());
+            if (early.FindProfile("Anna")) {
+                EXPECT_EQ(a.Get("USERS.DAT"), OldLog()) << "step " << step;
+            }
+        }
+        RecoverArchiveFiles(a.folder() + "DATA/"); // the next start
+        const Bytes registry = a.Get("USERS.VEL");
+        const Bytes log = a.Get("USERS.DAT");
+        const bool kept = registry == OldRegistry() && log == OldLog();
+        const bool gone = registry == withoutAnna && log == purged;
+        EXPECT_TRUE(kept || gone) << "crash at step " << step;
+        EXPECT_FALSE(a.Has("USERS.DEL")) << "step " << step;
+        EXPECT_FALSE(a.Has("USERS.DEL.tmp")) << "step " << step;
+        EXPECT_FALSE(a.Has("TEMP.TMP")) << "step " << step;
+        if (deleted) {
+            EXPECT_TRUE(gone) << "step " << step;
+        }
+        sawKept |= kept;
+        sawDeleted |= gone;
+        if (finished) {
+            EXPECT_TRUE(deleted);
+            break;
+        }
+    }
+    EXPECT_TRUE(sawKept);
+    EXPECT_TRUE(sawDeleted);
+}
+
+// A deletion that could purge the log but not save the registry is finished by the next
+// start; until then nobody sees the user.
+TEST(ArchiveCrash, ADeletionLeftHalfDoneIsHiddenAndFinishedAtStart) {
+    const Bytes withoutAnna = ByteBuilder().VelMagic().U32(1).User("Bruno", 2, TestProfile(2)).b;
+    bool sawHalf = false;
+    for (int step = 1;; ++step) {
+        ArchiveFolder a;
+        a.Put("USERS.VEL", OldRegistry());
+        a.Put("USERS.DAT", OldLog());
+        TDataFile f(92, a.folder());
+        bool deleted;
+        {
+            FaultyIO io(FaultyIO::kFail, step);
+            deleted = f.DeleteUser("Anna");
+            if (!io.hit()) break;
+        }
+        if (deleted || !a.Has("USERS.DEL")) continue;
+        sawHalf = true;
+        TDataFile reader(92, a.folder());
+        EXPECT_EQ(reader.FindProfile("Anna"), nullptr) << "step " << step;
+        EXPECT_NE(reader.FindProfile("Bruno"), nullptr) << "step " << step;
+        RecoverArchiveFiles(a.folder() + "DATA/");
+        EXPECT_EQ(a.Get("USERS.VEL"), withoutAnna) << "step " << step;
+        EXPECT_FALSE(a.Has("USERS.DEL")) << "step " << step;
+    }
+    EXPECT_TRUE(sawHalf);
+}

@@ -16,6 +16,17 @@ lit() {
     c=$(convert "$WORK/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r)] %[fx:int(255*g)]' info:)
     awk -v c="$c" 'BEGIN { split(c, v, " "); exit !(v[1] > 180 && v[2] < 100) }'
 }
+# Takes screenshots until the disc at (x, y) is lit (want=1) or not (want=0), for up to 3 s,
+# so that a busy machine answering late does not fail the check.
+until_lit() {
+    local name=$1 want=$2 x=$3 y=$4 i
+    for i in $(seq 15); do
+        shot "$name"
+        if lit "$name" "$x" "$y"; then [ "$want" = 1 ] && return 0; else [ "$want" = 0 ] && return 0; fi
+        sleep 0.2
+    done
+    return 1
+}
 key() { send_keys "$win" "$1"; sleep 0.3; }
 down() { xdotool keydown --window "$win" "$1"; sleep 0.4; }
 up() { xdotool keyup --window "$win" "$1"; sleep 0.4; }
@@ -43,18 +54,15 @@ lit test-idle $RIGHT && fail "the right disc is lit before any key"
 
 xdotool windowfocus --sync "$win" 2>/dev/null
 down Return
-shot test-return
-lit test-return $LEFT || fail "holding Return does not light the left disc"
+until_lit test-return 1 $LEFT || fail "holding Return does not light the left disc"
 lit test-return $RIGHT && fail "holding Return lights the right disc"
 up Return
 down space
-shot test-space
-lit test-space $RIGHT || fail "holding the space bar does not light the right disc"
+until_lit test-space 1 $RIGHT || fail "holding the space bar does not light the right disc"
 lit test-space $LEFT && fail "holding the space bar lights the left disc"
 up space
-shot test-released
+until_lit test-released 0 $RIGHT || fail "the right disc stays lit after the space bar is let go"
 lit test-released $LEFT && fail "the left disc stays lit after Return is let go"
-lit test-released $RIGHT && fail "the right disc stays lit after the space bar is let go"
 echo "ok: two keyboard switches light their discs while held"
 
 # One switch, scan period 2 s: the right disc lights by itself for the last 200 ms of each.

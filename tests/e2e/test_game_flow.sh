@@ -76,11 +76,11 @@ status=$(wait_exit 2)
 "$PRINT_LOG" "$WORK/game/" Lia >"$WORK/report.txt" || fail "the log cannot be printed"
 report=$(iconv -f latin1 -t utf-8 "$WORK/report.txt")
 echo "$report"
-echo "$report" | grep -Eq '^Partita del : [0-9]{2}/[0-9]{2}/[0-9]{4} - [0-9]{2}:[0-9]{2}:[0-9]{2}$' ||
-    fail "no date and time line"
-echo "$report" | grep -q '^Classe: 3ª classe$' || fail "no class line"
-echo "$report" | grep -q '^Livello = 1$' || fail "no level line"
-echo "$report" | grep -q '^ - ha lasciato il gioco$' || fail "no line for leaving"
-echo "ok: the archive's line formatter prints the four records"
+echo "$report" | grep -Eq '^Partita di [a-zì]+ [0-9]{1,2} [a-z]+ [0-9]{4}$' || fail "no date line"
+echo "$report" | grep -Eq '^   Cominciata alle ore [0-9]{1,2}:[0-9]{2}\.$' || fail "no time line"
+echo "$report" | grep -q '^   Ha lavorato con le attività della 3ª classe\.$' || fail "no class line"
+echo "$report" | grep -q '^   Livello scelto: 1\.$' || fail "no level line"
+echo "$report" | grep -q '^   Ha lasciato il gioco prima della fine\.$' || fail "no line for leaving"
+echo "ok: the report tells the four records in sentences"
 echo "screenshots in $SHOTS"
 echo "1 passed, 0 failed"

@@ -3,8 +3,10 @@
 #include "gui/gui_fixture.h"
 #include "gui/menu_probe.h"
 
+#include <functional>
 #include <random>
 
+#include "access/access_device.h"
 #include "answer_probe.h"
 #include "core/commands.h"
 #include "data/packimage.h"
@@ -161,6 +163,70 @@ TEST_F(AnswerTest, OneSwitchWithAutomaticScanningTypes12Comma5AndConfirms) {
     EXPECT_EQ(Answer(), "12,5");
     ASSERT_TRUE(scanner.Select([&] { return Keypad() ? Keypad()->closeButton : nullptr; }));
     EXPECT_EQ(Top(), probe); // confirmed: the keypad is closed, the answer stays
+    EXPECT_EQ(Answer(), "12,5");
+}
+
+// The same, with nothing injected: the real access-device translator, made from a profile's
+// device settings (the space bar as the one switch, a scan step every second), steps the focus
+// over the keypad by itself; the test only presses the space bar when the wanted key is lit.
+class ScannedMenu : public MenuProbe {
+  public:
+    void Enter() override {
+        DeviceSettings s;
+        s.deviceOn = 1;
+        s.deviceKind = 1; // the keyboard
+        s.switchCount = 1;
+        s.scanPeriod = 10; // tenths of a second
+        s.pointerSpeed = 100;
+        s.holdToMove = 1;
+        made = CreateAccessDevice(s);
+        MenuProbe::Enter();
+    }
+    void HandleEvent(TEvent& ev) override {
+        TranslateAccessInput(ev);
+        MenuProbe::HandleEvent(ev);
+    }
+    void Leave() override {
+        DeleteAccessDevice();
+        MenuProbe::Leave();
+    }
+    bool made = false;
+};
+
+TEST_F(AnswerTest, TheRealTranslatorScansTheKeypadForOneSwitch) {
+    auto* scanned = new ScannedMenu();
+    menu = scanned;
+    h.SetFirstContext(menu);
+    probe = new AnswerProbe(true);
+    menu->OpenDialog(probe);
+    h.SetMsPerFrame(20);
+    h.RunFrames(2);
+    ASSERT_TRUE(scanned->made);
+    ClickOn(probe->answer);
+    ASSERT_NE(Keypad(), nullptr);
+    auto press = [&] {
+        h.KeyDown(SDLK_SPACE);
+        h.RunFrames(3);
+        h.KeyUp(SDLK_SPACE);
+        h.RunFrames(3);
+    };
+    // Waits for the scan to light the view, then presses the switch.
+    auto select = [&](const std::function<TView*()>& wanted) {
+        if (!h.RunUntil([&] { return Top() && Top()->current == wanted(); }, 2000)) return false;
+        press();
+        return true;
+    };
+    for (const char* key : {"1", "2", ",", "5"}) {
+        const std::string k = key;
+        ASSERT_TRUE(select([&] { return Keypad() ? Key(Keypad(), k.c_str()) : nullptr; }))
+            << "key " << k;
+    }
+    EXPECT_EQ(Answer(), "12,5");
+    // Between two periods the focus stays where it is: nothing is typed without a press.
+    h.RunFrames(20);
+    EXPECT_EQ(Answer(), "12,5");
+    ASSERT_TRUE(select([&] { return Keypad() ? Keypad()->closeButton : nullptr; }));
+    EXPECT_EQ(Top(), probe);
     EXPECT_EQ(Answer(), "12,5");
 }
 

@@ -99,17 +99,25 @@ TEST_F(AppFramesTest, AFrameWhereOnlyThePointerMovedPushesOneSmallRectangle) {
     EXPECT_GT(h.LastRestMs(), 1u);
 }
 
+// A window that comes back from an icon, or one that another window uncovered, shows the
+// whole picture again.
 TEST_F(AppFramesTest, AWindowThatComesBackShowsTheWholePicture) {
-    Frame();
-    SDL_Event e = {};
-    e.type = SDL_ACTIVEEVENT;
-    e.active.type = SDL_ACTIVEEVENT;
-    e.active.gain = 1;
-    e.active.state = SDL_APPACTIVE;
-    SDL_PushEvent(&e);
-    Frame();
-    ASSERT_FALSE(pushes.empty());
-    EXPECT_EQ(pushes[0], TRect(0, 0, 639, 479));
+    SDL_Event restored = {};
+    restored.type = SDL_ACTIVEEVENT;
+    restored.active.type = SDL_ACTIVEEVENT;
+    restored.active.gain = 1;
+    restored.active.state = SDL_APPACTIVE;
+    SDL_Event exposed = {};
+    exposed.type = SDL_VIDEOEXPOSE;
+    for (SDL_Event e : {restored, exposed}) {
+        Frame();
+        Frame();
+        ASSERT_TRUE(pushes.empty());
+        SDL_PushEvent(&e);
+        Frame();
+        ASSERT_FALSE(pushes.empty()) << int(e.type);
+        EXPECT_EQ(pushes[0], TRect(0, 0, 639, 479)) << int(e.type);
+    }
 }
 
 TEST_F(AppFramesTest, LeavingTheWindowTakesThePointerOff) {

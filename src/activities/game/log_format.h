@@ -1,4 +1,6 @@
-// The archive line formatter: one line of the text report for each record of a game log.
+// The archive line formatter: the sentences of the text report a teacher reads, one line
+// each, for each record of a game log. Dates and times are written in words ("martedì 15
+// dicembre 2026", "9:05"), answers with the decimal comma.
 #pragma once
 
 // Record types of the game log.
@@ -11,6 +13,7 @@ enum {
 };
 
 // (record type, payload, its length, mode) -> a line allocated with malloc, for the caller to
-// free; null when the payload does not suit the type. Types outside 0 to 20 give
-// "UNKNOWN CODE!!!\n". The mode is not used. Fits the archive's TLogFormatter.
+// free; null when the payload does not suit the type. Types outside 0 to 20 give a line that
+// says the record is of an unknown type. The mode is not used. Fits the archive's
+// TLogFormatter.
 char* FormatLogLine(int kind, const unsigned char* data, int length, int mode);
