@@ -98,6 +98,22 @@ enum {
     cmSearchFailed = 3003,     // the exercise ends after the third wrong click
     cmSearchContinue = 3004,   // the done button turned into the continue button
     cmLessonToDesigner = 3006, // a lesson opened by the designer has ended
+    // The designer: the lesson control bar (Page Up, Left, Space, Right, Page Down), the next
+    // section, checking an answer, going on after the solution, checking a free drawing, the
+    // seven tools (ruler, pencil, eraser, mover, height, print, glossary), the end of a lesson
+    // chapter opened from the glossary.
+    cmLessonFirstFigure = 2000,
+    cmLessonBack = 2001,
+    cmLessonAgain = 2002,
+    cmLessonForward = 2003,
+    cmLessonNextFigure = 2004,
+    cmNextSection = 2500,
+    cmCheckAnswer = 3000,
+    cmGoOn = 3004,
+    cmCheckDrawing = 3005,
+    cmLessonChapterEnd = 3006,
+    cmToolFirst = 3400,
+    cmToolLast = 3406,
 
     // Blocks for what is still to come: access devices 100-199, sounds and the game flow
     // 200-299, help 300-399, geometry widgets (calculator, keypad, answer field) 400-499,

@@ -1,6 +1,7 @@
 #include "shell/game_start.h"
 
 #include "activities/basket/basket_game.h"
+#include "activities/designer/designer.h"
 #include "activities/game/mero_game.h"
 #include "activities/lesson/lesson_context.h"
 #include "activities/puzzle/puzzle_context.h"
@@ -31,6 +32,9 @@ TContext* CreateGame() {
     SetActivityFactory(1, CreateClassOne);
     SetActivityFactory(2, NewLesson);
     SetActivityFactory(3, NewPuzzleGame);
+    // Classes 4 and 5: the designer (perimeters, areas).
+    SetActivityFactory(4, NewDesigner);
+    SetActivityFactory(5, NewDesigner);
     return new TMeroGameContext();
 }
 

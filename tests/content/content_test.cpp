@@ -31,6 +31,7 @@ struct Expected {
     std::vector<std::pair<unsigned, unsigned>> texts; // every listed text
     std::set<uint32_t> balloons;                      // keys of balloon texts
     std::map<uint32_t, int> balloonWidths;            // width budgets of balloon texts
+    std::map<uint32_t, int> balloonLines;             // line budgets (with a width) of balloons
 };
 
 bool ParseRange(const std::string& word, unsigned& first, unsigned& last) {
@@ -68,14 +69,19 @@ Expected ReadExpected() {
             unsigned section = 0;
             bool ok = bool(words >> section >> range) && ParseRange(range, first, last);
             EXPECT_TRUE(ok) << "expected.txt:" << lineNo << ": malformed";
-            int width = 0;
-            if (what == "balloon" && ok && (words >> width) && width <= 0) {
-                ADD_FAILURE() << "expected.txt:" << lineNo << ": width budget " << width;
+            int width = 0, lines = 1;
+            std::string budget;
+            if (what == "balloon" && ok && (words >> budget) &&
+                (std::sscanf(budget.c_str(), "%dx%d", &width, &lines) < 1 || width <= 0 ||
+                 lines <= 0)) {
+                ADD_FAILURE() << "expected.txt:" << lineNo << ": budget " << budget;
+                width = 0;
             }
             for (unsigned i = first; ok && i <= last; ++i) {
                 e.texts.push_back({section, i});
                 if (what == "balloon") e.balloons.insert(section << 16 | i);
                 if (width > 0) e.balloonWidths[section << 16 | i] = width;
+                if (width > 0 && lines > 1) e.balloonLines[section << 16 | i] = lines;
             }
         } else {
             ADD_FAILURE() << "expected.txt:" << lineNo << ": unknown line kind " << what;
@@ -349,20 +355,57 @@ TEST_F(ContentCheck, BalloonFontDrawsTheBalloonTextsUpperCased) {
     }
 }
 
+// The width of a balloon text's characters [begin, end) as shown: upper case, "~" not drawn,
+// "_" a blank.
+int ShownWidth(const RasterFont& font, const std::string& text, size_t begin, size_t end) {
+    int width = 0;
+    for (size_t i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (c == '~') continue; // colour switch, not drawn
+        unsigned char shown = c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? c - 32 : c;
+        width += font.Width(shown);
+    }
+    return width;
+}
+
+// How many lines of at most `usable` pixels the balloon needs, each filled as far as it goes
+// and broken at a blank ("_" never breaks); a word wider than a line stands alone.
+int BalloonLineCount(const RasterFont& font, const std::string& text, int usable) {
+    int lines = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t cut = start;
+        size_t next = text.find(' ', start);
+        // Take word after word while the line still fits.
+        for (;;) {
+            size_t end = next == std::string::npos ? text.size() : next;
+            if (cut > start && ShownWidth(font, text, start, end) > usable) break;
+            cut = end;
+            if (end == text.size()) break;
+            next = text.find(' ', end + 1);
+        }
+        ++lines;
+        start = cut + 1;
+    }
+    return lines;
+}
+
 TEST_F(ContentCheck, BalloonTextsKeepToTheirWidthBudget) {
     RasterFont font;
     ASSERT_TRUE(FontOfKind("font-balloon", font));
     for (const auto& [key, budget] : expected_->balloonWidths) {
         const std::string* text = strings_->Find(key >> 16, key & 0xFFFF);
         if (!text) continue; // reported by EveryExpectedTextIsThere
-        int width = 0;
-        for (char c : *text) {
-            if (c == '~') continue; // colour switch, not drawn
-            unsigned char shown = c == '_' ? ' ' : (c >= 'a' && c <= 'z') ? c - 32 : c;
-            width += font.Width(shown);
+        auto lines = expected_->balloonLines.find(key);
+        if (lines == expected_->balloonLines.end()) {
+            EXPECT_LE(ShownWidth(font, *text, 0, text->size()), budget)
+                << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF) << ") \"" << *text
+                << "\"";
+        } else {
+            EXPECT_LE(BalloonLineCount(font, *text, budget), lines->second)
+                << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF) << ") \"" << *text
+                << "\" needs more than " << lines->second << " lines of " << budget << " px";
         }
-        EXPECT_LE(width, budget) << "balloon text (" << (key >> 16) << "," << (key & 0xFFFF)
-                                 << ") \"" << *text << "\"";
     }
 }
 

@@ -13,7 +13,6 @@
 #include "gui/button.h"
 #include "gui/dialog.h"
 
-enum { cmCheckAnswer = 3000 };
 
 class AnswerProbe : public TDialog {
   public:
