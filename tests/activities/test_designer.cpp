@@ -95,6 +95,7 @@ class DesignerTest : public GameTest {
         // program clock the test advances.
         theProfile.messageSounds = 0;
         h->SetMsPerFrame(20);
+        registeredActivities = true;
         StartGame();
     }
     TDesignerDialog* Dialog() {
@@ -125,7 +126,7 @@ class DesignerTest : public GameTest {
     }
 };
 
-TEST_F(DesignerTest, DISABLED_ClassFourStepsThroughItsLessonsForwardAndBack) {
+TEST_F(DesignerTest, ClassFourStepsThroughItsLessonsForwardAndBack) {
     Start(4, true, false, false);
     TDesignerDialog* d = Dialog();
     ASSERT_NE(d, nullptr);
@@ -158,14 +159,16 @@ TEST_F(DesignerTest, DISABLED_ClassFourStepsThroughItsLessonsForwardAndBack) {
     Quiet();
     EXPECT_EQ(d->drawingArea->segments.count, 4);
     // The end of the lessons with nothing after them asks the leave question: yes ends the
-    // game.
+    // game. The arrow's button acts on release and its command reaches the lesson a frame
+    // later, so the question is up only some frames after the key; an 's' before it would be
+    // the print tool's hotkey.
     h->PressKey(SDLK_RIGHT);
-    Later(4, [this] { h->PressKey(SDLK_s, KMOD_NONE, 's'); });
-    Frames(12);
+    Later(10, [this] { h->PressKey(SDLK_s, KMOD_NONE, 's'); });
+    Frames(20);
     EXPECT_TRUE(InMainMenu());
 }
 
-TEST_F(DesignerTest, DISABLED_ClassFiveAnswersAnExerciseRightAndTheGameEnds) {
+TEST_F(DesignerTest, ClassFiveAnswersAnExerciseRightAndTheGameEnds) {
     Start(5, false, true, false);
     TDesignerDialog* d = Dialog();
     ASSERT_NE(d, nullptr);
@@ -184,7 +187,7 @@ TEST_F(DesignerTest, DISABLED_ClassFiveAnswersAnExerciseRightAndTheGameEnds) {
     EXPECT_NE(std::find(types.begin(), types.end(), 17u), types.end());
 }
 
-TEST_F(DesignerTest, DISABLED_ThreeWrongAnswersShowTheSolutionAndContinueGoesOn) {
+TEST_F(DesignerTest, ThreeWrongAnswersShowTheSolutionAndContinueGoesOn) {
     Start(4, false, true, false);
     theProfile.designerExercises = 2;
     TDesignerDialog* d = Dialog();
@@ -217,7 +220,7 @@ TEST_F(DesignerTest, DISABLED_ThreeWrongAnswersShowTheSolutionAndContinueGoesOn)
     EXPECT_EQ(std::count(types.begin(), types.end(), 18u), 3);
 }
 
-TEST_F(DesignerTest, DISABLED_AnEmptyOrMalformedAnswerIsNoAttempt) {
+TEST_F(DesignerTest, AnEmptyOrMalformedAnswerIsNoAttempt) {
     Start(4, false, true, false);
     TDesignerDialog* d = Dialog();
     ASSERT_NE(d, nullptr);
@@ -231,7 +234,7 @@ TEST_F(DesignerTest, DISABLED_AnEmptyOrMalformedAnswerIsNoAttempt) {
     EXPECT_EQ(d->errors, 0);
 }
 
-TEST_F(DesignerTest, DISABLED_FreeDrawingRefusesAnEmptySheet) {
+TEST_F(DesignerTest, FreeDrawingRefusesAnEmptySheet) {
     theProfile.levelChoice = 1;
     Start(4, false, false, true);
     TDesignerDialog* d = Dialog();
@@ -243,7 +246,7 @@ TEST_F(DesignerTest, DISABLED_FreeDrawingRefusesAnEmptySheet) {
     EXPECT_EQ(d->lastSaid, 209);
 }
 
-TEST_F(DesignerTest, DISABLED_RandomInputNeverBreaksTheDesigner) {
+TEST_F(DesignerTest, RandomInputNeverBreaksTheDesigner) {
     for (int schoolClass = 4; schoolClass <= 5; ++schoolClass) {
         Start(schoolClass, true, true, true);
         std::srand(unsigned(schoolClass));
