@@ -113,8 +113,9 @@ class DesignerTest : public GameTest {
             const char c = *p;
             const SDLKey key = c == ',' ? SDLK_COMMA : SDLKey(SDLK_0 + (c - '0'));
             h->PressKey(key, KMOD_NONE, Uint16(c));
+            Frames(2); // the loop takes one event a frame: the press and the release
         }
-        Frames(4);
+        Frames(2);
     }
     static std::string Answer(int hundredths) {
         char text[16];
@@ -228,7 +229,16 @@ TEST_F(DesignerTest, AnEmptyOrMalformedAnswerIsNoAttempt) {
     Key(SDLK_RETURN, 13);
     EXPECT_EQ(d->lastSaid, 202);
     ASSERT_TRUE(Quiet());
+    // The field refuses a second comma ("1,2,3" becomes "1,23"), so a comma alone is what
+    // reaches the check as no number.
     Type("1,2,3");
+    EXPECT_STREQ(d->answerText, "1,23");
+    for (int i = 0; i < 4; ++i) {
+        h->PressKey(SDLK_BACKSPACE, KMOD_NONE, 8);
+        Frames(2);
+    }
+    ASSERT_STREQ(d->answerText, "");
+    Type(",");
     Key(SDLK_RETURN, 13);
     EXPECT_EQ(d->lastSaid, 203);
     EXPECT_EQ(d->errors, 0);

@@ -134,8 +134,8 @@ TDesignerDialog::TDesignerDialog(int aSection) : TDialog(10, 10, 630, 470, 0), s
         checkButton = new TTextButton(455, 225, 575, 265, GetText(txt::FORMULA_OK), SDLK_RETURN,
                                       cmCheckAnswer, 3);
         Insert(checkButton);
-        continueButton =
-            new TTextButton(435, 265, 595, 305, GetText(txt::SEARCH_CONTINUE), SDLK_RETURN, cmGoOn, 3);
+        continueButton = new TTextButton(435, 265, 595, 305, GetText(txt::SEARCH_CONTINUE),
+                                         SDLK_RETURN, cmGoOn, 3);
         Insert(continueButton);
         SetVisible(continueButton, false);
         if (designerState.freeDrawing) {
@@ -499,6 +499,11 @@ void TDesignerDialog::StartTurn() {
     if (!lesson && !drawing && answerInput) {
         SetCurrent(answerInput);
         answerInput->Draw();
+    } else if (!lesson && drawing && checkDrawingButton) {
+        // Enter checks the drawing, as it checks the typed answer of an exercise; left on the
+        // ruler it would only pick the ruler again.
+        SetCurrent(checkDrawingButton);
+        checkDrawingButton->Draw();
     }
 }
 
