@@ -117,6 +117,9 @@ class DesignerTest : public GameTest {
         }
         Frames(2);
     }
+    // Random keys, clicks and drags out of the window, fed every frame for a bounded budget,
+    // then the way out.
+    void RandomRun(int schoolClass);
     static std::string Answer(int hundredths) {
         char text[16];
         if (hundredths % 100 == 0)
@@ -256,43 +259,84 @@ TEST_F(DesignerTest, FreeDrawingRefusesAnEmptySheet) {
     EXPECT_EQ(d->lastSaid, 209);
 }
 
-TEST_F(DesignerTest, RandomInputNeverBreaksTheDesigner) {
-    for (int schoolClass = 4; schoolClass <= 5; ++schoolClass) {
-        Start(schoolClass, true, true, true);
-        std::srand(unsigned(schoolClass));
-        const SDLKey keys[] = {SDLK_LEFT,   SDLK_RIGHT, SDLK_SPACE, SDLK_PAGEUP, SDLK_PAGEDOWN,
-                               SDLK_RETURN, SDLK_1,     SDLK_COMMA, SDLK_r,      SDLK_d,
-                               SDLK_m,      SDLK_a,     SDLK_F3,    SDLK_TAB};
-        for (int i = 0; i < 300 && Game(); ++i) {
-            switch (std::rand() % 4) {
-            case 0: {
-                const SDLKey k = keys[std::rand() % (sizeof keys / sizeof keys[0])];
-                h->PressKey(k, KMOD_NONE, Uint16(k < 128 ? k : 0));
-                break;
-            }
-            case 1:
-                h->Click(std::rand() % 700 - 30, std::rand() % 540 - 30);
-                break;
-            case 2:
-                h->MoveMouse(std::rand() % 640, std::rand() % 480);
-                h->MouseDown();
-                h->MoveMouse(std::rand() % 800 - 80, std::rand() % 600 - 60);
-                h->MouseUp();
-                break;
-            default:
-                h->RunFrames(std::rand() % 40);
-                break;
-            }
-            h->RunFrames(2);
+void DesignerTest::RandomRun(int schoolClass) {
+    Start(schoolClass, true, true, true);
+    std::srand(unsigned(schoolClass));
+    const SDLKey keys[] = {SDLK_LEFT,   SDLK_RIGHT,    SDLK_SPACE, SDLK_PAGEUP, SDLK_PAGEDOWN,
+                           SDLK_RETURN, SDLK_1,        SDLK_COMMA, SDLK_r,      SDLK_d,
+                           SDLK_m,      SDLK_a,        SDLK_F3,    SDLK_TAB,    SDLK_ESCAPE,
+                           SDLK_n,      SDLK_BACKSPACE};
+    const int kKeys = int(sizeof keys / sizeof keys[0]);
+    int budget = 3000;
+    // The input is fed at the start of every frame, also inside the loop of a question
+    // it opens (the leave question runs modally); once the budget is spent, every eighth
+    // frame answers "no" to a question left open.
+    h->OnFrame([&] {
+        if (InMainMenu()) return; // left by a yes the mouse found: the run is over
+        if (budget <= 0) {
+            if (--budget % 8 == 0) h->PressKey(SDLK_n, KMOD_NONE, 'n');
+            return;
         }
-        // Whatever state it is in, Escape and yes leave the game.
-        for (int i = 0; i < 4 && !InMainMenu(); ++i) {
-            h->PressKey(SDLK_ESCAPE, KMOD_NONE, 27);
-            h->RunFrames(3);
-            Leave(true);
+        --budget;
+        switch (std::rand() % 8) {
+        case 0:
+            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
+            break;
+        case 1:
+            h->MouseDown();
+            break;
+        case 2:
+            h->MouseUp();
+            break;
+        case 3: {
+            const SDLKey k = keys[std::rand() % kKeys];
+            h->PressKey(k, KMOD_NONE, Uint16(k < 128 ? k : 0));
+            break;
         }
-        EXPECT_TRUE(InMainMenu()) << schoolClass;
+        default:
+            break;
+        }
+    });
+    // A yes the mouse finds leaves the game: it starts again until the budget is spent.
+    bool running = true;
+    int games = 1;
+    while (budget > 0 && running) {
+        if (InMainMenu()) {
+            Start(schoolClass, true, true, true);
+            ++games;
+        }
+        running = h->RunFrames(1);
     }
+    ASSERT_TRUE(running) << "the program quit during the run of class " << schoolClass;
+    h->MouseUp();
+    Frames(16);
+    h->OnFrame(nullptr);
+    Frames(30); // what is still queued
+    // Whatever state it is in, Escape and yes leave the game. The designer's Escape asks
+    // the question some frames later (and 's' is its print tool's hotkey before that), so
+    // the keys are fed every frame: 's' every tenth, Escape between them every fortieth.
+    int tick = 0;
+    h->OnFrame([&] {
+        if (InMainMenu()) return;
+        ++tick;
+        if (tick % 40 == 25)
+            h->PressKey(SDLK_ESCAPE, KMOD_NONE, 27);
+        else if (tick % 10 == 0)
+            h->PressKey(SDLK_s, KMOD_NONE, 's');
+    });
+    for (int i = 0; i < 400 && !InMainMenu() && h->RunFrames(1); ++i) {
+    }
+    h->OnFrame(nullptr);
+    EXPECT_TRUE(InMainMenu()) << schoolClass;
+    std::printf("class %d: %d games in the random run\n", schoolClass, games);
+}
+
+TEST_F(DesignerTest, RandomInputNeverBreaksTheDesignerOfClassFour) {
+    RandomRun(4);
+}
+
+TEST_F(DesignerTest, RandomInputNeverBreaksTheDesignerOfClassFive) {
+    RandomRun(5);
 }
 
 } // namespace
