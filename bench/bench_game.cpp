@@ -11,6 +11,7 @@
 #include "activities/game/balloon.h"
 #include "activities/game/game_state.h"
 #include "audio/mixer.h"
+#include "bench_app.h"
 #include "core/app.h"
 #include "core/audio_device.h"
 #include "core/display.h"
@@ -23,28 +24,9 @@
 
 namespace {
 
-// The application in the program folder with a class-3 game running, made once.
+// The application in the program folder with a class-3 game running.
 TApp* GameApp(benchmark::State& state) {
-    static TApp* app = nullptr;
-    static TEvent ev;
-    if (app) return app;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (chdir(MERO_GAME_DIR) != 0) {
-        state.SkipWithError("no program folder");
-        return nullptr;
-    }
-    char folder[] = "/tmp/mero-bench-XXXXXX";
-    if (!mkdtemp(folder)) return nullptr;
-    SetGameDataFolder((std::string(folder) + "/").c_str());
-    InstallAudioDevice(TAudioDevice{OpenAudio, CloseAudio});
-    app = new TApp("MERIDANE", "resource.bin", "meridane.str");
-    std::strcpy(theUserName, "Bench");
-    theProfile.schoolClass = 3;
-    theProfile.saveResults = 0;
-    app->SetChild(CreateGame());
-    BeginRun(app, ev);
-    return app;
+    return BenchGame(state, 3);
 }
 
 } // namespace

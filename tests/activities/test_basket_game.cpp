@@ -202,6 +202,67 @@ TEST_F(BasketTest, DragModeDecidesWhichMouseButtonEventPutsTheFigureDown) {
     }
 }
 
+// A child with one switch (the space bar) and automatic scanning plays the first stage: the
+// scan moves the pointer from figure to figure and, with a figure carried, from basket to
+// basket; the switch takes and puts down. The first figure goes into a wrong basket, so the
+// second try is played by switch too.
+TEST_F(BasketTest, OneSwitchWithAutomaticScanningPlaysAStage) {
+    DeviceSettings& s = theProfile.deviceSettings;
+    s.deviceOn = 1;
+    s.deviceKind = 1; // the keyboard
+    s.switchCount = 1;
+    s.directional = 0;
+    s.acceptDelay = 0;
+    s.scanPeriod = 10; // a scan step every second
+    StartGame();
+    ASSERT_TRUE(WaitPhase(2));
+    auto press = [this] {
+        h->KeyDown(SDLK_SPACE, KMOD_NONE, ' ');
+        Frames(3);
+        h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+        Frames(3);
+    };
+    press(); // the switch ends the demonstration
+    ASSERT_TRUE(WaitSorting());
+    TBasketContext* b = Basket();
+    ASSERT_EQ(b->count, 4);
+    EXPECT_EQ(b->selected, -1);
+    int px = 0, py = 0;
+    // Waits for the scan to point at figure i, takes it, waits for the scan to reach basket
+    // `basket` and puts the figure down there.
+    auto sort = [&](int i, int basket) {
+        TFiguraGeometrica* f = b->figures[i];
+        ASSERT_TRUE(h->RunUntil([&] { return b->selected == i; }, 2000)) << i;
+        GetPointerPosition(px, py);
+        EXPECT_EQ(px, f->homeX);
+        EXPECT_EQ(py, f->homeY);
+        press();
+        ASSERT_EQ(b->carried, f);
+        ASSERT_TRUE(h->RunUntil([&] { return b->target == basket; }, 2000)) << i;
+        GetPointerPosition(px, py);
+        EXPECT_EQ(px, b->baskets[basket - 1]->CentreX());
+        EXPECT_EQ(py, b->baskets[basket - 1]->CentreY());
+        EXPECT_EQ(f->originX, px);
+        EXPECT_EQ(f->originY, py);
+        press();
+        EXPECT_EQ(b->carried, nullptr);
+        ASSERT_TRUE(h->RunUntil([&] { return !b->animating; }, 500));
+    };
+    // Scanning goes round the figures still at home in slot order, the last back to the first.
+    sort(2, b->figures[2]->family);
+    sort(0, WrongBasket(b->figures[0]));
+    sort(3, b->figures[3]->family);
+    sort(1, b->figures[1]->family);
+    ASSERT_TRUE(WaitSorting());
+    ASSERT_FALSE(b->firstTry);
+    ASSERT_EQ(b->remaining, 1);
+    sort(0, b->figures[0]->family);
+    ASSERT_TRUE(WaitSorting());
+    EXPECT_EQ(b->count, 8);
+    EXPECT_EQ(StageRecords(),
+              (std::vector<std::pair<uint32_t, int>>{{4, 4}, {5, 1}, {6, 0}, {7, -1}, {4, 8}}));
+}
+
 TEST(BasketLayout, EveryStageHasDistinctColoursAndAStageOfTwelveEveryKind) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::srand(seed);
@@ -220,6 +281,28 @@ TEST(BasketLayout, EveryStageHasDistinctColoursAndAStageOfTwelveEveryKind) {
             EXPECT_EQ(int(colours.size()), n);
         }
     }
+}
+
+// Every figure of every stage lies clear of the baskets' pictures below the grid and of the
+// speech balloons' box above it (y 90), whatever kinds the slots get.
+TEST_F(BasketTest, EveryStageLeavesTheBasketsAndTheBalloonFree) {
+    StartGame();
+    TBasketContext* b = Basket();
+    ASSERT_NE(b, nullptr);
+    const int basketTop = b->baskets[0]->drop.y1;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::srand(seed);
+        for (int n : {4, 8, 12}) {
+            b->LayOut(n);
+            for (int i = 0; i < n; ++i) {
+                const TFiguraGeometrica* f = b->figures[i];
+                EXPECT_LT(f->originY + f->y2, basketTop)
+                    << "stage " << n << " kind " << b->kinds[i];
+                EXPECT_GT(f->originY + f->y1, 90) << "stage " << n << " kind " << b->kinds[i];
+            }
+        }
+    }
+    Leave(true);
 }
 
 TEST(BasketPupils, LookTowardsThePointAndStayInsideTheEye) {
@@ -294,6 +377,49 @@ TEST_F(BasketTest, RandomInputNeverBreaksTheGame) {
         Leave(true);
         EXPECT_TRUE(InMainMenu());
     }
+}
+
+// The same with one switch and automatic scanning: the switch pressed and let go at random
+// moments (during the speeches, the demonstration, a fall, the check) and the mouse moved
+// now and then, without a crash or a stuck state.
+TEST_F(BasketTest, RandomSwitchPressesNeverBreakTheGame) {
+    DeviceSettings& s = theProfile.deviceSettings;
+    s.deviceOn = 1;
+    s.deviceKind = 1; // the keyboard: the space bar is the switch
+    s.switchCount = 1;
+    s.directional = 0;
+    s.acceptDelay = 0;
+    s.scanPeriod = 5;
+    StartGame();
+    std::srand(23);
+    bool down = false;
+    for (int frame = 0; frame < 4000 && !InMainMenu(); ++frame) {
+        const int r = std::rand() % 40;
+        if (r == 0) {
+            if (down)
+                h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+            else
+                h->KeyDown(SDLK_SPACE, KMOD_NONE, ' ');
+            down = !down;
+        } else if (r == 1) {
+            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
+        }
+        Frames(1);
+        TBasketContext* b = Basket();
+        ASSERT_NE(b, nullptr);
+        ASSERT_GE(b->remaining, 0);
+        ASSERT_LE(b->remaining, b->count);
+        ASSERT_TRUE(b->carried == nullptr || b->phase == 5);
+        ASSERT_TRUE(b->selected < b->count);
+    }
+    if (down) h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+    Frames(10);
+    // Still playing, and it can be left as ever.
+    TBasketContext* b = Basket();
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(b->phase, 2); // the switch ended the demonstration
+    Leave(true);
+    EXPECT_TRUE(InMainMenu());
 }
 
 } // namespace

@@ -159,15 +159,18 @@ TEST_F(GuidePictures, WalkFramesHoldTheTrayBetweenTheHandsOfTheTable) {
         double slope =
             double(kSecondHand[f][1] - kFirstHand[f][1]) / (kSecondHand[f][0] - kFirstHand[f][0]);
         EXPECT_NEAR(std::atan(slope) * 180 / M_PI, kTilt[f], 0.6);
-        // The figures stand on that line: the tray's top edge follows it. Looking down each
-        // column between the gloves, the first drawn pixel is the tray's top outline (next to
-        // the first glove the head and the scarf hang over the tray: those columns are left).
+        // The figures stand on that line: the tray's top outline (3 pixels wide) runs along
+        // it, so that its upper half lies above the line and no gap opens under the figures.
+        // Looking down each column between the gloves, the first drawn pixel is the tray's top
+        // outline (next to the first glove the head and the scarf hang over the tray: those
+        // columns are left).
         for (int x = kFirstHand[f][0] + 28; x <= kSecondHand[f][0] - 16; x += 4) {
             double line = kFirstHand[f][1] + slope * (x - kFirstHand[f][0]);
             int top = int(line) - 16;
             while (top < frame.height && !Opaque(frame, x, top))
                 ++top;
-            EXPECT_NEAR(top, line, 2.0) << "tray top at column " << x;
+            EXPECT_LE(top, line - 0.5) << "tray below the figures at column " << x;
+            EXPECT_GE(top, line - 2.5) << "tray above the hands at column " << x;
         }
     }
 }

@@ -4,6 +4,9 @@
 # its search exercise: the six triangles clicked, "Fatto!" and "Avanti"; the lesson goes on
 # with the next chapter and the log holds the exercise's records 8, 9, 10 and 11.
 # Screenshots go to the build's "screens" folder.
+# The lesson plays a whole chapter and a search exercise in real time: on a busy machine it
+# has been seen to take 105 s.
+# e2e-timeout: 240
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens

@@ -1,8 +1,10 @@
 #include "activities/basket/basket_game.h"
+
 #include "resources.h"
 #include "sounds.h"
 #include "texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "activities/game/balloon.h"
@@ -33,6 +35,10 @@ enum { kLogStage = 4, kLogFirstTry = 5, kLogSecondTry = 6, kLogExamined = 7 };
 int RoundHalfAway(double v) {
     return int(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
 }
+
+// The lowest a row of figures may stand: its tallest figures reach 42 pixels below the row,
+// and the baskets' pictures start at y 380.
+constexpr int kLowestRow = 380 - 3 - 42;
 
 TFiguraGeometrica* BuildKind(int k, int x, int y) {
     switch (k) {
@@ -193,7 +199,13 @@ void TBasketContext::LayOut(int n) {
     FreeFigures();
     count = n;
     bool kindUsed[12] = {}, colourUsed[32] = {};
-    int x = 235, y = 300 - 50 * (n / 4);
+    // Rows of four, 100 pixels apart, the first at 300 - 50 per row. A stage of twelve would
+    // then have its last row at y 350, where the tallest figures (42 pixels below their slot)
+    // reach into the baskets, whose pictures start at y 380: such a grid is lifted until its
+    // lowest figures end 3 pixels above the baskets. Its first row then still starts below the
+    // box of the speech balloons (y 90).
+    const int rows = (n + 3) / 4;
+    int x = 235, y = std::min(300 - 50 * (n / 4), kLowestRow - 100 * (rows - 1));
     for (int i = 0; i < n; ++i) {
         if (i > 0) {
             if (x + 100 > 620) {
