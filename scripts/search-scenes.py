@@ -25,11 +25,11 @@ STANDARD = [
 
 
 def colour(n):
-    """The screen colour of a colour number: 1-31 standard, else an RGB565 pixel."""
-    if 1 <= n <= 31:
-        r, g, b = STANDARD[n - 1]
-    else:
-        r, g, b = ((n >> 11) & 31) << 3, ((n >> 5) & 63) << 2, (n & 31) << 3
+    """The screen colour of a standard colour number (1-31). Figures are filled only in these:
+    any other number would reach a 16-bit screen as a raw pixel value."""
+    if not 1 <= n <= 31:
+        raise SystemExit('fill colour %d is not a standard colour (1-31)' % n)
+    r, g, b = STANDARD[n - 1]
     return '#%02x%02x%02x' % (r, g, b)
 
 
@@ -92,11 +92,12 @@ SQUARES = [  # four points, fill
     (146, 384, 184, 384, 184, 422, 146, 422, 17),   # a toy block
 ]
 RECTANGLES = [  # x1, y1, x2, y2, fill
-    (320, 133, 571, 162, 42), (358, 171, 393, 281, 40), (428, 171, 463, 281, 40),
-    (498, 171, 533, 281, 40), (320, 291, 571, 307, 42), (299, 307, 591, 324, 41),
+    (320, 133, 571, 162, 6), (358, 171, 393, 281, 17), (428, 171, 463, 281, 17),
+    (498, 171, 533, 281, 17), (320, 291, 571, 307, 6), (299, 307, 591, 324, 12),
 ]
-CIRCLES = [  # cx, cy, r (filled in the default grey)
-    (63, 60, 23), (279, 72, 20), (94, 224, 24), (44, 349, 10), (250, 437, 32), (375, 437, 32),
+CIRCLES = [  # cx, cy, r, fill
+    (63, 60, 23, 5), (279, 72, 20, 8), (94, 224, 24, 27), (44, 349, 10, 18),
+    (250, 437, 32, 20), (375, 437, 32, 20),
 ]
 RHOMBI = [  # cx, cy, across, up, rotation, fill
     (80, 72, 50, 80, 0, 8), (220, 62, 44, 70, 20, 22), (352, 96, 40, 64, -15, 6),
@@ -122,9 +123,9 @@ PENTAGONS = [  # cx, cy, r, rotation, fill
     (60, 186, 22, 0, 6), (160, 126, 20, 0, 4), (404, 186, 24, 36, 17),
     (612, 420, 20, 0, 22), (330, 326, 22, 0, 27), (90, 380, 18, 18, 8),
 ]
-HEXAGONS = [  # cx, cy, r, rotation (filled in the default grey)
-    (464, 200, 20, 0), (514, 200, 20, 0), (489, 246, 20, 0),
-    (372, 382, 18, 0), (590, 364, 20, 0), (182, 392, 18, 0),
+HEXAGONS = [  # cx, cy, r, rotation, fill
+    (464, 200, 20, 0, 5), (514, 200, 20, 0, 5), (489, 246, 20, 0, 5),
+    (372, 382, 18, 0, 6), (590, 364, 20, 0, 19), (182, 392, 18, 0, 30),
 ]
 
 
@@ -147,8 +148,6 @@ def family_points(family, row):
 
 
 def fill_of(family, row):
-    if family in (4, 9):
-        return 2
     return row[-1]
 
 
@@ -256,10 +255,7 @@ const TSearchPolygon kSearchPentagons[kSearchColumns] = {
 %s};
 const TSearchPolygon kSearchHexagons[kSearchColumns] = {
 %s};
-''' % tuple(cpp_rows(TABLES[f] if f != 9 else [r + (2,) for r in TABLES[f]])
-            for f in range(1, 10))
-    text = text.replace('kSearchCircles[kSearchColumns] = {\n' + cpp_rows(CIRCLES),
-                        'kSearchCircles[kSearchColumns] = {\n' + cpp_rows(CIRCLES))
+''' % tuple(cpp_rows(TABLES[f]) for f in range(1, 10))
     path = os.path.join(ROOT, 'src', 'activities', 'search', 'search_tables.cpp')
     with open(path, 'w') as f:
         f.write(text)

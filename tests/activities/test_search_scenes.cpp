@@ -172,4 +172,17 @@ TEST_F(SearchScenes, FiguresOfTheSecondSceneLieWhereThePicturesShowThem) {
     Check(1, 5, 9);
 }
 
+// The figures are filled when found or taught: in a standard colour, which every screen depth
+// shows as the same colour (any other number is a raw pixel value on a 16-bit screen), and not
+// in one of the greys, which look dull to a child.
+TEST(SearchFigureColours, EveryFigureIsFilledInABrightStandardColour) {
+    for (int family = 1; family <= kSearchFamilies; ++family)
+        for (int c = 0; c < kSearchColumns; ++c) {
+            std::unique_ptr<TFiguraGeometrica> f(NewSearchFigure(family, c));
+            ASSERT_NE(f, nullptr);
+            EXPECT_GE(f->fillColour, 4) << "family " << family << " column " << c;
+            EXPECT_LE(f->fillColour, 31) << "family " << family << " column " << c;
+        }
+}
+
 } // namespace

@@ -38,7 +38,9 @@ TFiguraGeometrica* NewSearchFigure(int family, int column) {
     }
     case kFamilyCircle: {
         const TSearchCircle& c = kSearchCircles[column];
-        return new TCerchio(c.x, c.y, c.radius);
+        auto* f = new TCerchio(c.x, c.y, c.radius);
+        f->fillColour = c.fill;
+        return f;
     }
     case kFamilyRhombus: {
         const TSearchRhombus& r = kSearchRhombi[column];

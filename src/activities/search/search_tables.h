@@ -17,7 +17,7 @@ struct TSearchRect {
     int x1, y1, x2, y2, fill;
 };
 struct TSearchCircle {
-    int x, y, radius;
+    int x, y, radius, fill;
 };
 struct TSearchRhombus {
     int x, y, across, up, rotation, fill;
