@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "activities/designer/designer.h"
@@ -12,6 +13,7 @@
 #include "audio/mixer.h"
 #include "geometry/lesson_area.h"
 #include "gui/button.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -78,10 +80,8 @@ TEST(DesignerRules, TheLevelsRangeShrinksToItsEnabledFiguresAndNeverRunsPastIt) 
     EXPECT_EQ(first, 1);
 }
 
-// The whole-game tests below do not pass yet under the harness: the character's talking does
-// not end within the frames they wait (or a modal question waits for a key that went before
-// it), and the random run does not come back. They stay disabled until that is found; the
-// rules above and the lesson tests in tests/geometry run.
+// Whole games of classes 4 and 5 in the real main loop. Printing goes to a stand-in printer
+// command that keeps nothing, so that a test never sends a sheet to a real printer.
 class DesignerTest : public GameTest {
   protected:
     void Start(int schoolClass, bool lessons, bool exercises, bool drawing) {
@@ -96,8 +96,23 @@ class DesignerTest : public GameTest {
         theProfile.messageSounds = 0;
         h->SetMsPerFrame(20);
         registeredActivities = true;
+        UseStandInPrinter();
         StartGame();
     }
+    void UseStandInPrinter() {
+        const std::string bin = folder + "bin";
+        const std::string make = "mkdir -p '" + bin + "' && printf '#!/bin/sh\\nexit 0\\n' > '" +
+                                 bin + "/lp' && chmod +x '" + bin + "/lp'";
+        ASSERT_EQ(std::system(make.c_str()), 0);
+        const char* path = std::getenv("PATH");
+        savedPath = path ? path : "";
+        platform::SetEnv("PATH", (bin + ":" + savedPath).c_str());
+    }
+    void TearDown() override {
+        if (!savedPath.empty()) platform::SetEnv("PATH", savedPath.c_str());
+        GameTest::TearDown();
+    }
+    std::string savedPath;
     TDesignerDialog* Dialog() {
         TMeroGameContext* g = Game();
         if (!g) return nullptr;
