@@ -10,8 +10,9 @@ cell. Each patch of colour that is neither paper, grid nor black is a piece when
 surrounds it, else a part of the silhouette. A piece lies a whole number of cells away from
 its place (the scatter keeps the pieces on the grid the way their places are), so every
 piece, the largest first, is tried at every such shift and goes where its pixels fall on the
-most silhouette not yet covered and its outline on the least silhouette. Prints one line per piece: "x y dx dy", a point inside the
-piece and the shift that brings it to its place.
+most silhouette not yet covered and its outline (4 pixels out) on the least silhouette.
+Prints one line per piece: "x y dx dy", a point inside the piece and the shift that brings
+it to its place.
 """
 import collections
 import subprocess
@@ -106,8 +107,8 @@ def main():
         def fit(shift):
             dx, dy = shift
             on = sum(free[(y + dy) * w + x + dx] for x, y in points)
-            spill = sum(0 <= x + dx < w and 0 <= y + dy < h and pix[(y + dy) * w + x + dx] == silhouette_colour
-                        for x, y in ring)
+            spill = sum(0 <= x + dx < w and 0 <= y + dy < h
+                        and pix[(y + dy) * w + x + dx] == silhouette_colour for x, y in ring)
             return on - spill
 
         shift = max(candidates, key=fit)

@@ -19,7 +19,10 @@ fail() {
     original_fail "$@"
 }
 
-shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/puzzle-e2e-$1.png"; }
+shot() {
+    import -window root "$WORK/$1.png" || fail "screenshot $1"
+    cp "$WORK/$1.png" "$SHOTS/puzzle-e2e-$1.png"
+}
 key() { send_keys "$win" "$1"; sleep "${2:-0.4}"; }
 click() { xdotool mousemove --sync "$1" "$2" click 1; sleep "${3:-0.4}"; }
 # How many pixels of the choice dialog differ between two screenshots.
@@ -85,7 +88,8 @@ for _ in $(seq 1 60); do
     [ "$(dialog_diff choice again)" -lt 200 ] && break
 done
 cp "$WORK/again.png" "$SHOTS/puzzle-e2e-choice-again.png"
-[ "$(dialog_diff choice again)" -lt 200 ] || fail "the choice dialog does not come back: $(dialog_diff choice again) pixels differ"
+[ "$(dialog_diff choice again)" -lt 200 ] ||
+    fail "the choice dialog does not come back: $(dialog_diff choice again) pixels differ"
 echo "ok: after the success animation the choice dialog is back"
 key Escape 0.8
 key s 1
