@@ -48,19 +48,6 @@ wait_balloon() {
     return 1
 }
 
-# The record types of the log file, in order.
-log_types() {
-    local f="$WORK/game/DATA/USERS.DAT" at=4 size kind len types=""
-    [ -s "$f" ] || { echo "none"; return; }
-    size=$(stat -c %s "$f")
-    while [ "$at" -lt "$size" ]; do
-        kind=$(od -An -tu4 -j$((at + 4)) -N4 "$f" | tr -d ' ')
-        len=$(od -An -tu4 -j$((at + 8)) -N4 "$f" | tr -d ' ')
-        types="$types$kind "
-        at=$((at + 12 + len))
-    done
-    echo "${types% }"
-}
 # How many records of type $1 the log holds.
 logged() { log_types | tr ' ' '\n' | grep -cx "$1"; }
 wait_logged() { # type, count, seconds

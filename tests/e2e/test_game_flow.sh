@@ -20,20 +20,6 @@ BALLOON=300x12+170+88  # inside the greeting's balloon, above its text
 PAUSE=118x58+521+421   # the pause button's corner
 MIDDLE=300x100+170+190 # where the leave question opens
 
-# The record types of the log file, in order.
-log_types() {
-    local f="$WORK/game/DATA/USERS.DAT" at=4 size kind len types=""
-    [ -s "$f" ] || { echo "none"; return; }
-    size=$(stat -c %s "$f")
-    while [ "$at" -lt "$size" ]; do
-        kind=$(od -An -tu4 -j$((at + 4)) -N4 "$f" | tr -d ' ')
-        len=$(od -An -tu4 -j$((at + 8)) -N4 "$f" | tr -d ' ')
-        types="$types$kind "
-        at=$((at + 12 + len))
-    done
-    echo "${types% }"
-}
-
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"

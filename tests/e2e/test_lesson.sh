@@ -19,19 +19,6 @@ black() { [ "$(pixel "$@")" = "0 0 0" ]; }
 key() { send_keys "$win" "$1"; sleep "${2:-0.4}"; }
 click() { xdotool mousemove --sync "$1" "$2" click 1; sleep "${3:-0.5}"; }
 
-log_types() {
-    local f="$WORK/game/DATA/USERS.DAT" at=4 size kind len types=""
-    [ -s "$f" ] || { echo "none"; return; }
-    size=$(stat -c %s "$f")
-    while [ "$at" -lt "$size" ]; do
-        kind=$(od -An -tu4 -j$((at + 4)) -N4 "$f" | tr -d ' ')
-        len=$(od -An -tu4 -j$((at + 8)) -N4 "$f" | tr -d ' ')
-        types="$types$kind "
-        at=$((at + 12 + len))
-    done
-    echo "${types% }"
-}
-
 NEXT="155 35" # the bar's "next sentence" button
 DONE="550 40" # the exercise's done button, then its continue button
 

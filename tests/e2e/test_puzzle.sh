@@ -32,19 +32,6 @@ dialog_diff() {
     compare -metric AE -fuzz 5% "$WORK/a.png" "$WORK/b.png" null: 2>&1 | cut -d' ' -f1
 }
 
-log_types() {
-    local f="$WORK/game/DATA/USERS.DAT" at=4 size kind len types=""
-    [ -s "$f" ] || { echo "none"; return; }
-    size=$(stat -c %s "$f")
-    while [ "$at" -lt "$size" ]; do
-        kind=$(od -An -tu4 -j$((at + 4)) -N4 "$f" | tr -d ' ')
-        len=$(od -An -tu4 -j$((at + 8)) -N4 "$f" | tr -d ' ')
-        types="$types$kind "
-        at=$((at + 12 + len))
-    done
-    echo "${types% }"
-}
-
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"

@@ -155,3 +155,18 @@ send_keys() {
     xdotool windowfocus --sync "$1" 2>/dev/null
     xdotool key --clearmodifiers "$2"
 }
+
+# The record types of the game log (DATA/USERS.DAT of the copied game), in order; "none"
+# while there is no log.
+log_types() {
+    local f="$WORK/game/DATA/USERS.DAT" at=4 size kind len types=""
+    [ -s "$f" ] || { echo "none"; return; }
+    size=$(stat -c %s "$f")
+    while [ "$at" -lt "$size" ]; do
+        kind=$(od -An -tu4 -j$((at + 4)) -N4 "$f" | tr -d ' ')
+        len=$(od -An -tu4 -j$((at + 8)) -N4 "$f" | tr -d ' ')
+        types="$types$kind "
+        at=$((at + 12 + len))
+    done
+    echo "${types% }"
+}
