@@ -10,7 +10,7 @@ librsvg2-dev libcairo2-dev libimagequant-dev libfreetype-dev
 espeak-ng sox
 fonts-liberation2 fonts-sil-andika fonts-comic-neue
 libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth xdotool imagemagick x11-utils
+xvfb xauth xdotool imagemagick x11-utils python3
 libxtst-dev libxdamage-dev openbox xinit
 locales appstream desktop-file-utils
 "
