@@ -13,7 +13,6 @@
 #include "gui/button.h"
 #include "gui/dialog.h"
 
-
 class AnswerProbe : public TDialog {
   public:
     explicit AnswerProbe(bool withDevice)
