@@ -13,6 +13,7 @@
 #include "audio/mixer.h"
 #include "core/app.h"
 #include "core/audio_device.h"
+#include "core/display.h"
 #include "core/event.h"
 #include "data/current_user.h"
 #include "shell/game_start.h"
@@ -48,4 +49,44 @@ inline TApp* BenchGame(benchmark::State& state, int schoolClass) {
         runningClass = schoolClass;
     }
     return app;
+}
+
+// One frame of the program's own work: the event pass and the idle pass through the
+// application and its children, and the frame pushed to the display (no sleep).
+inline void Frame(TApp* app, TEvent& ev) {
+    GetEvent(ev);
+    for (TContext* c = app; c; c = c->child)
+        c->HandleEvent(ev);
+    for (TContext* c = app; c; c = c->child)
+        c->Idle();
+    RefreshFrame();
+}
+
+// The pointer moved to (x, y), as the window system reports it.
+inline void Motion(int x, int y) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.x = Uint16(x);
+    e.motion.y = Uint16(y);
+    FilterEvent(&e);
+}
+
+// A click of the left button where the pointer is: the press and the release queued.
+inline void LeftPress() {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    int x, y;
+    GetPointerPosition(x, y);
+    e.button.x = Uint16(x);
+    e.button.y = Uint16(y);
+    SDL_PushEvent(&e);
+    e.type = e.button.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
 }

@@ -19,42 +19,6 @@
 
 namespace {
 
-void Frame(TApp* app, TEvent& ev) {
-    GetEvent(ev);
-    for (TContext* c = app; c; c = c->child)
-        c->HandleEvent(ev);
-    for (TContext* c = app; c; c = c->child)
-        c->Idle();
-    RefreshFrame();
-}
-
-void Motion(int x, int y) {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_MOUSEMOTION;
-    e.motion.type = SDL_MOUSEMOTION;
-    e.motion.x = Uint16(x);
-    e.motion.y = Uint16(y);
-    FilterEvent(&e);
-}
-
-void LeftPress() {
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    int x, y;
-    GetPointerPosition(x, y);
-    e.button.x = Uint16(x);
-    e.button.y = Uint16(y);
-    SDL_PushEvent(&e);
-    e.type = e.button.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
 // A point inside the figure as it stands.
 bool Inside(TFiguraGeometrica* f, int& px, int& py) {
     for (int y = f->originY + f->y1; y <= f->originY + f->y2; ++y)
