@@ -12,7 +12,7 @@
 # holds, for each class, the records 14 or 15, 17, 16 and 19. Screenshots go to the build's
 # "screens" folder.
 # The voices play in real time and each answer waits for the character to finish; both classes
-# take about 100 s together on a quiet machine.
+# take about 120 s together (measured 122 s on a busy machine).
 # e2e-timeout: 300
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
@@ -36,6 +36,7 @@ key() { send_keys "$win" "$1"; sleep "${2:-0.3}"; }
 # twice in a row).
 click() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep "${3:-0.3}"; }
 away() { xdotool mousemove 5 470; sleep 0.2; }
+pixel() { convert "$WORK/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:; }
 
 # The data of the last record of type $1 in the game log, as a number.
 last_record() {
@@ -166,21 +167,26 @@ play_class() {
     draw "$before"
     sleep 2
     solve drawn
+    # The game ends and the main menu comes back: its name field is black.
     for _ in $(seq 1 40); do
         [ "$(wait_exit 0)" != running ] && fail "mero ended: $(cat "$WORK/mero.log")"
         away
         import -window root "$WORK/end.png" 2>/dev/null
-        # The main menu's background is back once the game has ended.
-        [ "$(count_records 17)" -ge 2 ] && grep -q . <<<"$(log_types)" && break
+        [ "$(pixel end 215 50)" = "0 0 0" ] && break
         sleep 0.5
     done
-    sleep 3
     shot end
+    [ "$(pixel end 215 50)" = "0 0 0" ] || fail "class $CLASS: the main menu did not come back"
     local types
     types=$(log_types)
-    for t in 16 17 19; do
-        case " $types " in *" $t "*) ;; *) fail "class $CLASS: no record $t in $types" ;; esac
-    done
+    # The exercise (14 perimeter, 15 area) answered right (17), the free drawing (16)
+    # recognised (19), and the exercise on it answered right.
+    local e=14
+    [ "$CLASS" = 5 ] && e=15
+    case " $types " in
+    *" $e 17 16 19 $e 17 "*) ;;
+    *) fail "class $CLASS: the log lacks the records $e 17 16 19 $e 17: $types" ;;
+    esac
     echo "ok: class $CLASS lessons, exercise, free drawing; the log holds $types"
     key Escape 0.6
     key Escape 0.6
