@@ -25,10 +25,10 @@ class DesignerSwitchTest : public GameTest {
   protected:
     // Class 4, exercises only, one exercise; voices off, so that the character talks for as
     // long as each voice lasts on the program clock the test advances.
-    void Start(int schoolClass) {
+    void Start(int schoolClass, bool lessons = false) {
         theProfile.schoolClass = schoolClass;
         theProfile.levelChoice = 1;
-        theProfile.topicFlags[0] = 0;
+        theProfile.topicFlags[0] = lessons;
         theProfile.topicFlags[1] = 1;
         theProfile.topicFlags[2] = 0;
         theProfile.designerExercises = 1;
@@ -195,6 +195,21 @@ TEST_F(OneSwitch, AnExerciseIsMeasuredAnsweredAndCheckedWithTheSwitchAlone) {
     EXPECT_NE(std::find(types.begin(), types.end(), 17u), types.end());
     // One exercise a section, nothing after it: the game ends once the praise is said.
     EXPECT_TRUE(h->RunUntil([this] { return InMainMenu(); }, 6000));
+}
+
+// The lessons' bar, too, is reached with the pointer: its "next" button steps the lesson on.
+TEST_F(OneSwitch, TheLessonBarIsPressedWithThePointer) {
+    h->MoveMouse(320, 240);
+    Start(4, true);
+    TDesignerDialog* d = Dialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(designerState.lessonMode);
+    ASSERT_TRUE(pointerMode) << "a switch user has no other way to the bar";
+    ASSERT_EQ(d->step, 1);
+    ASSERT_TRUE(Click(d->lessonButtons[3]));
+    Frames(6);
+    EXPECT_EQ(d->step, 2);
+    EXPECT_EQ(d->lastSaid, 1001);
 }
 
 // A click in the answer field opens the keypad only for a child who uses an access device;

@@ -121,6 +121,9 @@ TDesignerDialog::TDesignerDialog(int aSection) : TDialog(10, 10, 630, 470, 0), s
                                                 kLessonKeys[k], cmLessonFirstFigure + k, 0);
             Insert(lessonButtons[k]);
         }
+        // A child with switches reaches the bar with the switch-steered pointer, as the tools
+        // and buttons of the exercises.
+        SetDevicePointerMode(true);
     } else if (!designerMode) {
         SetDevicePointerMode(true);
         const TRect p = RelativeRect(this, 100, 20, -150, 50);
