@@ -12,7 +12,7 @@
 # holds, for each class, the records 14 or 15, 17, 16 and 19. Screenshots go to the build's
 # "screens" folder.
 # The voices play in real time and each answer waits for the character to finish; both classes
-# take about 120 s together (measured 122 s on a busy machine).
+# take 120 to 145 s together (measured 122 s and 142 s beside other tests).
 # e2e-timeout: 300
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
@@ -55,7 +55,7 @@ count_records() { local n=0 t; for t in $(log_types); do [ "$t" = "$1" ] && n=$(
 # Measures the figure on the sheet with the ruler, drops a triangle's height in class 5, types
 # the answer and checks it until the praise's record 17 is written.
 solve() {
-    local name=$1 mode=perimeter points answer before xs ys n i
+    local name=$1 mode=perimeter points answer before n i
     [ "$CLASS" = 5 ] && mode=area
     away
     shot "$name"
