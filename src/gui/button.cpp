@@ -49,8 +49,11 @@ void TButton::HandleEvent(TEvent& ev) {
     // back while the button that was pressed here is still held sinks it again.
     const int m = ev.mouseFlags;
     if (m & kMouseLeftReleased) {
-        const bool fire =
-            mouseDownHere_ && Focused() && (state & vsPressedDeep) && (state & vsPointerOver);
+        // The switch-steered pointer clicks with one record that holds the press and the
+        // release: over the focused button that is a whole click.
+        const bool pressedNow = (m & kMouseLeftPressed) != 0;
+        const bool fire = Focused() && (state & vsPointerOver) &&
+                          (pressedNow || (mouseDownHere_ && (state & vsPressedDeep)));
         mouseDownHere_ = false;
         if (state & vsPressedDeep) SetState(vsPressedDeep, false);
         if (fire) {
