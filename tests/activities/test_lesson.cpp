@@ -286,33 +286,48 @@ TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMod
     EXPECT_EQ(Where(), std::make_pair(1, 1));
 }
 
+// Random input, first with the mouse and keys, then with the space bar as one switch with
+// automatic scanning (and the pointer mode in the exercises). The bar never leaves its range,
+// and never stands at an exercise step for long without the exercise open.
 TEST_F(LessonTest, RandomInputNeverBreaksTheLesson) {
-    std::srand(3);
-    StartLesson(2);
-    FeedRandomInput(3000, {{SDLK_SPACE},
-                           {SDLK_LEFT},
-                           {SDLK_RIGHT},
-                           {SDLK_PAGEUP},
-                           {SDLK_PAGEDOWN},
-                           {SDLK_ESCAPE},
-                           {SDLK_n},
-                           {SDLK_F10, KMOD_LCTRL}});
-    while (RandomInputLeft() && !InMainMenu()) {
-        Frames(1);
-        if (TDialogControlloDemo* bar = Bar()) {
-            ASSERT_GE(bar->chapter, bar->firstChapter);
-            ASSERT_LE(bar->chapter, bar->lastChapter);
-            ASSERT_GE(bar->step, 1);
-            ASSERT_LE(bar->step, kExerciseStep);
+    for (const bool oneSwitch : {false, true}) {
+        SCOPED_TRACE(oneSwitch ? "one switch" : "mouse and keys");
+        std::srand(3);
+        DeviceSettings& d = theProfile.deviceSettings;
+        d.deviceOn = oneSwitch ? 1 : 0;
+        d.deviceKind = 1;
+        d.switchCount = 1;
+        d.directional = 0;
+        d.scanPeriod = 5;
+        StartLesson(2);
+        FeedRandomInput(3000, {{SDLK_SPACE},
+                               {SDLK_LEFT},
+                               {SDLK_RIGHT},
+                               {SDLK_PAGEUP},
+                               {SDLK_PAGEDOWN},
+                               {SDLK_ESCAPE},
+                               {SDLK_n},
+                               {SDLK_F10, KMOD_LCTRL}});
+        int waiting = 0;
+        while (RandomInputLeft() && !InMainMenu()) {
+            Frames(1);
+            if (TDialogControlloDemo* bar = Bar()) {
+                ASSERT_GE(bar->chapter, bar->firstChapter);
+                ASSERT_LE(bar->chapter, bar->lastChapter);
+                ASSERT_GE(bar->step, 1);
+                ASSERT_LE(bar->step, kExerciseStep);
+                waiting = bar->ExerciseWaiting() && !Running() ? waiting + 1 : 0;
+                ASSERT_LT(waiting, 30) << "no exercise at chapter " << bar->chapter;
+            }
         }
-    }
-    h->OnFrame(nullptr);
-    Frames(30);
-    // The lesson may have ended by its last chapter (back to the menu); otherwise it can be
-    // left as ever.
-    if (!InMainMenu()) {
-        Leave(true);
-        EXPECT_TRUE(InMainMenu());
+        h->OnFrame(nullptr);
+        Frames(30);
+        // The lesson may have ended by its last chapter (back to the menu); otherwise it can
+        // be left as ever.
+        if (!InMainMenu()) {
+            Leave(true);
+            ASSERT_TRUE(InMainMenu());
+        }
     }
 }
 
