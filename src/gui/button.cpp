@@ -60,8 +60,11 @@ void TButton::HandleEvent(TEvent& ev) {
         return;
     }
     if (m & kMouseLeftReleased) {
-        const bool fire =
-            mouseDownHere_ && Focused() && (state & vsPressedDeep) && (state & vsPointerOver);
+        // The switch-steered pointer clicks with one record that holds the press and the
+        // release: over the focused button that is a whole click.
+        const bool pressedNow = (m & kMouseLeftPressed) != 0;
+        const bool fire = Focused() && (state & vsPointerOver) &&
+                          (pressedNow || (mouseDownHere_ && (state & vsPressedDeep)));
         mouseDownHere_ = false;
         if (state & vsPressedDeep) SetState(vsPressedDeep, false);
         if (fire) {
