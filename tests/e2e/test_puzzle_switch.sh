@@ -58,8 +58,8 @@ steer click
 sleep 1
 shot board
 [ "$(logged 12)" = 1 ] || fail "the switch did not start the puzzle: $(log_types)"
-# The pieces are read with the pointer out of the way, in the top-left corner of the
-# silhouette's half, which the pieces never reach.
+# The pointer and its arrow stay on the board while the pieces are read: their outline is
+# not black, so find_pieces.py takes neither for a piece.
 PIECES=$(python3 "$FIND" "$WORK/board.png") || fail "cannot read the pieces: $PIECES"
 [ -n "$PIECES" ] || fail "no pieces on the board"
 echo "pieces (x y dx dy):" $PIECES
