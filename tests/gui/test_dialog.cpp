@@ -50,6 +50,21 @@ TEST_F(DialogTest, EscapeClosesADialogWithCloseButton) {
     EXPECT_TRUE(menu->Saw(cmCloseDialog));
 }
 
+// The switch-steered pointer clicks with press and release in one event: the button under
+// it takes the focus and is pressed, once.
+TEST_F(DialogTest, AWholeClickInOneEventPressesTheButtonUnderThePointer) {
+    menu->OpenDialog(ThreeButtons());
+    TDialog* d = menu->topDialog;
+    TEvent ev = ClickEvent(295, 200); // on b; a has the focus
+    ev.mouseFlags |= kMouseLeftReleased;
+    d->HandleEvent(ev);
+    Frames(2);
+    EXPECT_EQ(d->current, b);
+    EXPECT_TRUE(menu->Saw(cmB));
+    EXPECT_FALSE(menu->Saw(cmA));
+    EXPECT_FALSE(b->state & vsPressedDeep);
+}
+
 TEST_F(DialogTest, TabWrapsForwardAndShiftTabGoesBack) {
     menu->OpenDialog(ThreeButtons());
     TDialog* d = menu->topDialog;
