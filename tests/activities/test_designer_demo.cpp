@@ -181,7 +181,15 @@ TEST_F(DesignerDemoTest, TheChildsInputChangesNothing) {
                            SDLK_SPACE,  SDLK_LEFT,     SDLK_RIGHT,     SDLK_1,   SDLK_COMMA,
                            SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_BACKSPACE, SDLK_n};
     const int kKeys = int(sizeof keys / sizeof keys[0]);
+    int frame = 0;
     h->OnFrame([&] {
+        // Return presses the focused button of the glossary (a formula card would open
+        // above it) and the calculator's keys.
+        TDesignerContext* c = Context();
+        if (c && c->topDialog != c->bottomDialog && ++frame % 5 == 0) {
+            h->PressKey(SDLK_RETURN, KMOD_NONE, 13);
+            return;
+        }
         switch (std::rand() % 6) {
         case 0:
             h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
