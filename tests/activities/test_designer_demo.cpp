@@ -14,6 +14,7 @@
 #include "geometry/calcolatrice.h"
 #include "geometry/glossario.h"
 #include "geometry/lesson_area.h"
+#include "gui/button.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct DemoRecord {
     int pointerLost = 0;       // frames without the demonstration's pointer after step 1
     Uint32 start = 0, lastStep = 0, end = 0;
     int lastStepSeen = 0;
+    int toolsShown = 0; // tools taken whose button became the current one
 };
 
 class DesignerDemoTest : public GameTest {
@@ -84,6 +86,16 @@ class DesignerDemoTest : public GameTest {
         if (designerState.dragMode != kDragClickClick) record.dragModeOne = false;
         if (d->step > 1 && !d->demoPointer) ++record.pointerLost;
         TDrawingArea* a = d->drawingArea;
+        // The step after each "take tool": its button is the current one, the tool in hand.
+        struct Taken {
+            int nextStep, tool;
+        };
+        static const Taken kTaken[] = {{4, 2}, {31, 5}, {40, 4}, {53, 3}, {61, 1}};
+        for (const Taken& t : kTaken)
+            if (d->step == t.nextStep && record.lastStepSeen == t.nextStep - 1 &&
+                d->current == static_cast<TView*>(d->toolButtons[t.tool - 1]) &&
+                designerState.currentTool == t.tool)
+                ++record.toolsShown;
         // Step 49 moves away from the base: the mover's two carries are done.
         if (d->step == 50 && !record.cornersAfterMover) {
             const std::set<Node> expected = {{2, 8}, {11, 8}, {7, 2}};
@@ -124,6 +136,7 @@ class DesignerDemoTest : public GameTest {
     }
     void ExpectWholeDemo() {
         EXPECT_EQ(record.lastStepSeen, kDemoSteps + 1);
+        EXPECT_EQ(record.toolsShown, 5);
         EXPECT_TRUE(record.cornersAfterMover);
         EXPECT_TRUE(record.rulerLaid);
         EXPECT_EQ(record.measuredTenths, 90);

@@ -99,7 +99,8 @@ TDesignerDialog::TDesignerDialog(int aSection) : TDialog(10, 10, 630, 470, 0), s
         Insert(toolButtons[i]);
         bool on = i >= 5 || (i == 0 ? (designerMode || !lesson)
                                     : (designerMode || (!lesson && designerState.freeDrawing)));
-        if (i == 4) on = false; // the height tool waits for a figure that needs it
+        // The height tool waits for a figure that needs it; the demonstration uses it at once.
+        if (i == 4 && !designerMode) on = false;
         SetEnabled(toolButtons[i], on);
     }
     const TRect sheet = RelativeRect(this, 85, 75, -15, -145);
