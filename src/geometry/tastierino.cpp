@@ -2,6 +2,8 @@
 
 #include "core/commands.h"
 #include "core/event.h"
+#include "gfx/font.h"
+#include "gfx/screen.h"
 #include "gui/button.h"
 #include "gui/inputline.h"
 
@@ -23,13 +25,23 @@ const KeyDef kKeys[12] = {
 TTastierino::TTastierino(int ax1, int ay1, int ax2, int ay2, TInputLine* line)
     : TDialog(ax1, ay1, ax2, ay2, doSwitchNavigation), target(line) {
     const int bw = (x2 - x1 - 60) / 3, bh = (y2 - y1 - 90) / 4;
+    // Digits and the comma large enough to read at a glance: the comma is a small mark.
+    keyFont_ = OpenFontFile("fonts/arialbd.ttf", bh * 2 / 3);
     for (int i = 0; i < 12; ++i) {
         const int c = i % 3, r = i / 3;
         const int kx = x1 + 20 + c * (bw + 10), ky = y1 + 40 + r * (bh + 10);
-        Insert(new TTextButton(kx, ky, kx + bw, ky + bh, kKeys[i].caption, kKeys[i].hotkey,
-                               cmKeypadFirst + i, boCentered | 0x2));
+        auto* key = new TTextButton(kx, ky, kx + bw, ky + bh, kKeys[i].caption, kKeys[i].hotkey,
+                                    cmKeypadFirst + i, boCentered | 0x2);
+        if (keyFont_) key->font = keyFont_;
+        Insert(key);
     }
     SetCurrent(closeButton);
+}
+
+TTastierino::~TTastierino() {
+    // The screen may still hold the font the last key drew with.
+    if (keyFont_ && theScreen && theScreen->font == keyFont_) theScreen->SetFont(theDefaultFont);
+    FreeFont(keyFont_);
 }
 
 void TTastierino::Show() {

@@ -4,12 +4,14 @@
 
 #include "gui/dialog.h"
 
+class TFont;
 class TInputLine;
 
 class TTastierino : public TDialog {
   public:
     // Twelve keys in four rows of three inside the bounds; the close button is focused first.
     TTastierino(int x1, int y1, int x2, int y2, TInputLine* target);
+    ~TTastierino() override;
 
     // Shows the keypad and makes the target look and act focused, although its own dialog
     // lies below.
@@ -20,4 +22,6 @@ class TTastierino : public TDialog {
 
   private:
     void Type(int key);
+
+    TFont* keyFont_ = nullptr; // the keys' large bold captions, owned; null: the default font
 };

@@ -89,6 +89,50 @@ class GameTest : public ::testing::Test {
         });
     }
 
+    // Children press everything: for `frames` frames (counted also inside modal loops, where
+    // the input is fed as well) each frame draws one of `choices` actions: a pointer move, also
+    // out of the window, a press, a release, a key of `keys`, `extra` (when given), or nothing.
+    // Once the frames are spent, every eighth frame answers "no" to a question left open.
+    // Nothing is fed while the main menu is up: the run is over there.
+    struct RandomKey {
+        SDLKey sym;
+        int mods = KMOD_NONE;
+    };
+    void FeedRandomInput(int frames, std::vector<RandomKey> keys, int choices = 6,
+                         std::function<void()> extra = nullptr) {
+        randomBudget = frames;
+        h->OnFrame([this, keys = std::move(keys), choices, extra = std::move(extra)] {
+            if (InMainMenu()) return;
+            if (randomBudget <= 0) {
+                if (--randomBudget % 8 == 0) h->PressKey(SDLK_n, KMOD_NONE, 'n');
+                return;
+            }
+            --randomBudget;
+            switch (std::rand() % choices) {
+            case 0:
+                h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
+                break;
+            case 1:
+                h->MouseDown();
+                break;
+            case 2:
+                h->MouseUp();
+                break;
+            case 3: {
+                const RandomKey& k = keys[size_t(std::rand()) % keys.size()];
+                h->PressKey(k.sym, k.mods, Uint16(k.sym < 128 ? k.sym : 0));
+                break;
+            }
+            case 4:
+                if (extra) extra();
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    bool RandomInputLeft() const { return randomBudget > 0; }
+
     TMeroGameContext* Game() { return dynamic_cast<TMeroGameContext*>(h->app()->child); }
     bool InMainMenu() { return dynamic_cast<TMainMenuContext*>(h->app()->child) != nullptr; }
 
@@ -118,5 +162,6 @@ class GameTest : public ::testing::Test {
     std::unique_ptr<MeroHarness> h;
     std::vector<unsigned char> logBytes;
     int frameCount = 0;
+    int randomBudget = 0;
     std::vector<std::pair<int, std::function<void()>>> scheduled;
 };

@@ -329,36 +329,9 @@ TEST_F(BasketTest, RandomInputNeverBreaksTheGame) {
     theProfile.dragMode = 2;
     StartGame();
     std::srand(11);
-    const SDLKey keys[] = {SDLK_SPACE, SDLK_ESCAPE, SDLK_n, SDLK_LEFT, SDLK_a, SDLK_TAB};
-    int budget = 3000;
-    // The input is fed at the start of every frame, also inside the leave question's own
-    // loop; once the budget is spent, every frame answers "no" to a question left open.
-    h->OnFrame([&] {
-        if (budget <= 0) {
-            if (--budget % 8 == 0) h->PressKey(SDLK_n, KMOD_NONE, 'n');
-            return;
-        }
-        --budget;
-        switch (std::rand() % 6) {
-        case 0:
-            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
-            break;
-        case 1:
-            h->MouseDown();
-            break;
-        case 2:
-            h->MouseUp();
-            break;
-        case 3: {
-            const SDLKey k = keys[std::rand() % 6];
-            h->PressKey(k, KMOD_NONE, Uint16(k));
-            break;
-        }
-        default:
-            break;
-        }
-    });
-    while (budget > 0 && !InMainMenu()) {
+    FeedRandomInput(3000,
+                    {{SDLK_SPACE}, {SDLK_ESCAPE}, {SDLK_n}, {SDLK_LEFT}, {SDLK_a}, {SDLK_TAB}});
+    while (RandomInputLeft() && !InMainMenu()) {
         // (the hook counts the budget down, nested loops included)
         Frames(1);
         TBasketContext* b = Basket();

@@ -277,45 +277,29 @@ TEST_F(DesignerTest, FreeDrawingRefusesAnEmptySheet) {
 void DesignerTest::RandomRun(int schoolClass) {
     Start(schoolClass, true, true, true);
     std::srand(unsigned(schoolClass));
-    const SDLKey keys[] = {SDLK_LEFT,   SDLK_RIGHT,    SDLK_SPACE, SDLK_PAGEUP, SDLK_PAGEDOWN,
-                           SDLK_RETURN, SDLK_1,        SDLK_COMMA, SDLK_r,      SDLK_d,
-                           SDLK_m,      SDLK_a,        SDLK_F3,    SDLK_TAB,    SDLK_ESCAPE,
-                           SDLK_n,      SDLK_BACKSPACE};
-    const int kKeys = int(sizeof keys / sizeof keys[0]);
-    int budget = 3000;
-    // The input is fed at the start of every frame, also inside the loop of a question
-    // it opens (the leave question runs modally); once the budget is spent, every eighth
-    // frame answers "no" to a question left open.
-    h->OnFrame([&] {
-        if (InMainMenu()) return; // left by a yes the mouse found: the run is over
-        if (budget <= 0) {
-            if (--budget % 8 == 0) h->PressKey(SDLK_n, KMOD_NONE, 'n');
-            return;
-        }
-        --budget;
-        switch (std::rand() % 8) {
-        case 0:
-            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
-            break;
-        case 1:
-            h->MouseDown();
-            break;
-        case 2:
-            h->MouseUp();
-            break;
-        case 3: {
-            const SDLKey k = keys[std::rand() % kKeys];
-            h->PressKey(k, KMOD_NONE, Uint16(k < 128 ? k : 0));
-            break;
-        }
-        default:
-            break;
-        }
-    });
+    FeedRandomInput(3000,
+                    {{SDLK_LEFT},
+                     {SDLK_RIGHT},
+                     {SDLK_SPACE},
+                     {SDLK_PAGEUP},
+                     {SDLK_PAGEDOWN},
+                     {SDLK_RETURN},
+                     {SDLK_1},
+                     {SDLK_COMMA},
+                     {SDLK_r},
+                     {SDLK_d},
+                     {SDLK_m},
+                     {SDLK_a},
+                     {SDLK_F3},
+                     {SDLK_TAB},
+                     {SDLK_ESCAPE},
+                     {SDLK_n},
+                     {SDLK_BACKSPACE}},
+                    8);
     // A yes the mouse finds leaves the game: it starts again until the budget is spent.
     bool running = true;
     int games = 1;
-    while (budget > 0 && running) {
+    while (RandomInputLeft() && running) {
         if (InMainMenu()) {
             Start(schoolClass, true, true, true);
             ++games;

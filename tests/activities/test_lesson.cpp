@@ -338,35 +338,15 @@ TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMod
 TEST_F(LessonTest, RandomInputNeverBreaksTheLesson) {
     std::srand(3);
     StartLesson(2);
-    int budget = 3000;
-    const SDLKey keys[] = {SDLK_SPACE,    SDLK_LEFT,   SDLK_RIGHT, SDLK_PAGEUP,
-                           SDLK_PAGEDOWN, SDLK_ESCAPE, SDLK_n,     SDLK_F10};
-    h->OnFrame([&] {
-        if (budget <= 0) {
-            if (--budget % 8 == 0) h->PressKey(SDLK_n, KMOD_NONE, 'n');
-            return;
-        }
-        --budget;
-        switch (std::rand() % 6) {
-        case 0:
-            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
-            break;
-        case 1:
-            h->MouseDown();
-            break;
-        case 2:
-            h->MouseUp();
-            break;
-        case 3: {
-            const SDLKey k = keys[std::rand() % 8];
-            h->PressKey(k, k == SDLK_F10 ? KMOD_LCTRL : KMOD_NONE, Uint16(k < 128 ? k : 0));
-            break;
-        }
-        default:
-            break;
-        }
-    });
-    while (budget > 0 && !InMainMenu()) {
+    FeedRandomInput(3000, {{SDLK_SPACE},
+                           {SDLK_LEFT},
+                           {SDLK_RIGHT},
+                           {SDLK_PAGEUP},
+                           {SDLK_PAGEDOWN},
+                           {SDLK_ESCAPE},
+                           {SDLK_n},
+                           {SDLK_F10, KMOD_LCTRL}});
+    while (RandomInputLeft() && !InMainMenu()) {
         Frames(1);
         if (TDialogControlloDemo* bar = Bar()) {
             ASSERT_GE(bar->chapter, bar->firstChapter);

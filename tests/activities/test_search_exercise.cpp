@@ -127,35 +127,15 @@ TEST_F(SearchTest, TheLastCircleShowsTheCompletedScene) {
 TEST_F(SearchTest, RandomInputNeverBreaksTheExercise) {
     std::srand(5);
     StartExercise(7);
-    int budget = 2500;
     // Return is left out: it would answer yes to a leave question that Escape opened.
-    const SDLKey keys[] = {SDLK_SPACE, SDLK_LEFT, SDLK_RIGHT, SDLK_ESCAPE, SDLK_n, SDLK_F10};
-    h->OnFrame([&] {
-        if (budget <= 0) {
-            if (--budget % 8 == 0) h->PressKey(SDLK_n, KMOD_NONE, 'n');
-            return;
-        }
-        --budget;
-        switch (std::rand() % 6) {
-        case 0:
-            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
-            break;
-        case 1:
-            h->MouseDown();
-            break;
-        case 2:
-            h->MouseUp();
-            break;
-        case 3: {
-            const SDLKey k = keys[std::rand() % 6];
-            h->PressKey(k, k == SDLK_F10 && std::rand() % 2 ? KMOD_LCTRL : KMOD_NONE, Uint16(k));
-            break;
-        }
-        default:
-            break;
-        }
-    });
-    while (budget > 0 && !InMainMenu()) {
+    FeedRandomInput(2500, {{SDLK_SPACE},
+                           {SDLK_LEFT},
+                           {SDLK_RIGHT},
+                           {SDLK_ESCAPE},
+                           {SDLK_n},
+                           {SDLK_F10},
+                           {SDLK_F10, KMOD_LCTRL}});
+    while (RandomInputLeft() && !InMainMenu()) {
         Frames(1);
         TSearchContext* s = Search();
         if (s && s->active) {

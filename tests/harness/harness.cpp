@@ -36,6 +36,9 @@ void UseHeadlessDrivers() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("MERIDANE_NO_ERROR_BOX", "1", 1);
+    // A stop signal ends a test binary at once: SDL would turn it into a quit event, which a
+    // test that goes on running frames after the program quit never reads.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
 }
 
 MeroHarness::MeroHarness() {

@@ -320,42 +320,25 @@ TEST_F(PuzzleTest, RandomInputNeverBreaksThePuzzle) {
         theProfile.dragMode = mode;
         StartToChoice();
         std::srand(unsigned(17 + mode));
-        const SDLKey keys[] = {SDLK_SPACE, SDLK_ESCAPE, SDLK_n,      SDLK_UP,
-                               SDLK_DOWN,  SDLK_TAB,    SDLK_RETURN, SDLK_LEFT};
-        int budget = 3000;
-        h->OnFrame([&] {
-            if (budget <= 0) {
-                if (--budget % 8 == 0) h->PressKey(SDLK_n, KMOD_NONE, 'n');
-                return;
-            }
-            --budget;
-            switch (std::rand() % 7) {
-            case 0:
-                h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
-                break;
-            case 1:
-                h->MouseDown();
-                break;
-            case 2:
-                h->MouseUp();
-                break;
-            case 3: {
-                const SDLKey k = keys[std::rand() % 8];
-                h->PressKey(k, KMOD_NONE, Uint16(k));
-                break;
-            }
-            case 4: // a piece of the board, when there is one
-                if (TPuzzleContext* p = Puzzle())
-                    if (p->playing && !p->pieces.empty()) {
-                        TFiguraGeometrica* f = p->pieces[size_t(std::rand()) % p->pieces.size()];
-                        h->MoveMouse(f->originX, f->originY);
-                    }
-                break;
-            default:
-                break;
-            }
-        });
-        while (budget > 0 && !InMainMenu()) {
+        // Besides the usual input, the pointer goes to a piece of the board when there is one.
+        FeedRandomInput(3000,
+                        {{SDLK_SPACE},
+                         {SDLK_ESCAPE},
+                         {SDLK_n},
+                         {SDLK_UP},
+                         {SDLK_DOWN},
+                         {SDLK_TAB},
+                         {SDLK_RETURN},
+                         {SDLK_LEFT}},
+                        7, [this] {
+                            if (TPuzzleContext* p = Puzzle())
+                                if (p->playing && !p->pieces.empty()) {
+                                    TFiguraGeometrica* f =
+                                        p->pieces[size_t(std::rand()) % p->pieces.size()];
+                                    h->MoveMouse(f->originX, f->originY);
+                                }
+                        });
+        while (RandomInputLeft() && !InMainMenu()) {
             Frames(1);
             TPuzzleContext* p = Puzzle();
             if (p && p->active) {
