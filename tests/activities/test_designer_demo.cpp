@@ -189,39 +189,18 @@ TEST_F(DesignerDemoTest, TheChildsInputChangesNothing) {
     record = DemoRecord();
     StartDemo(5);
     std::srand(7);
-    const SDLKey keys[] = {SDLK_r,      SDLK_d,        SDLK_g,         SDLK_m,   SDLK_a,
-                           SDLK_s,      SDLK_F1,       SDLK_F3,        SDLK_TAB, SDLK_RETURN,
-                           SDLK_SPACE,  SDLK_LEFT,     SDLK_RIGHT,     SDLK_1,   SDLK_COMMA,
-                           SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_BACKSPACE, SDLK_n};
-    const int kKeys = int(sizeof keys / sizeof keys[0]);
-    int frame = 0;
-    h->OnFrame([&] {
-        // Return presses the focused button of the glossary (a formula card would open
-        // above it) and the calculator's keys.
+    // Return presses the focused button of the glossary (a formula card would open above
+    // it) and the calculator's keys.
+    auto returnIntoSubDialog = [this] {
         TDesignerContext* c = Context();
-        if (c && c->topDialog != c->bottomDialog && ++frame % 5 == 0) {
-            h->PressKey(SDLK_RETURN, KMOD_NONE, 13);
-            return;
-        }
-        switch (std::rand() % 6) {
-        case 0:
-            h->MoveMouse(std::rand() % 800 - 80, std::rand() % 640 - 80);
-            break;
-        case 1:
-            h->MouseDown();
-            break;
-        case 2:
-            h->MouseUp();
-            break;
-        case 3: {
-            const SDLKey k = keys[std::rand() % kKeys];
-            h->PressKey(k, KMOD_NONE, Uint16(k < 128 ? k : 0));
-            break;
-        }
-        default:
-            break;
-        }
-    });
+        if (c && c->topDialog != c->bottomDialog) h->PressKey(SDLK_RETURN, KMOD_NONE, 13);
+    };
+    std::vector<RandomKey> keys;
+    for (SDLKey k : {SDLK_r, SDLK_d, SDLK_g, SDLK_m, SDLK_a, SDLK_s, SDLK_F1, SDLK_F3, SDLK_TAB,
+                     SDLK_RETURN, SDLK_SPACE, SDLK_LEFT, SDLK_RIGHT, SDLK_1, SDLK_COMMA,
+                     SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_BACKSPACE, SDLK_n})
+        keys.push_back({k});
+    FeedRandomInput(8000, keys, 6, returnIntoSubDialog);
     const bool ended = RunToMainMenu();
     h->OnFrame(nullptr);
     h->MouseUp();
