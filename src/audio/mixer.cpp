@@ -15,7 +15,34 @@ bool soundsEnabled = true;
 TSound* channelTable[kMixChannels] = {};
 // Set by the mixer's notification when a channel stops; cleared by the main thread.
 std::atomic<bool> channelFinished[kMixChannels];
-Uint32 silentEndTime = 0;
+// Sounds started without being heard, each counted as playing until its own end time, so
+// that stopping one (an effect replaced by the next) leaves the others their time.
+struct TSilentPlay {
+    const TSound* sound;
+    Uint32 end;
+};
+constexpr int kSilentPlays = 16;
+TSilentPlay silentPlays[kSilentPlays] = {};
+
+void ForgetSilentPlays() {
+    for (TSilentPlay& p : silentPlays)
+        p = TSilentPlay{nullptr, 0};
+}
+
+void ForgetSilentPlay(const TSound* sound) {
+    for (TSilentPlay& p : silentPlays)
+        if (p.sound == sound) p = TSilentPlay{nullptr, 0};
+}
+
+bool SilentPlayPending() {
+    const Uint32 now = Now();
+    bool pending = false;
+    for (TSilentPlay& p : silentPlays) {
+        if (p.sound && now > p.end) p = TSilentPlay{nullptr, 0};
+        pending = pending || p.sound != nullptr;
+    }
+    return pending;
+}
 
 // The mixer's channel-finished notification. It runs on the audio thread, or inside a mixer
 // call of the main thread, always with the device locked. It calls no mixer function: the
@@ -56,7 +83,7 @@ int OpenAudio(const SDL_AudioSpec& spec) {
         Mix_AllocateChannels(kMixChannels);
         Mix_ChannelFinished(ChannelFinished);
     }
-    silentEndTime = 0;
+    ForgetSilentPlays();
     audioOpen = result >= 0;
     return result;
 }
@@ -69,7 +96,7 @@ void CloseAudio() {
         audioOpen = false;
         ClearTable();
     }
-    silentEndTime = 0;
+    ForgetSilentPlays();
 }
 
 bool AudioOpen() {
@@ -102,29 +129,29 @@ void UpdateSounds() {
     UnlockChannels();
 }
 
+// A sound plays while the mixer plays it or, started unheard, for as long as it would play:
+// both are asked whatever kind of sound was switched on last, so that a voice switched off
+// still lasts its length while an effect is heard, and the other way round.
 bool IsSoundPlaying() {
-    if (Audible()) {
+    bool playing = false;
+    if (audioOpen) {
         UpdateSounds();
-        bool playing = false;
         LockChannels();
         for (TSound* s : channelTable)
             playing = playing || s != nullptr;
         UnlockChannels();
-        return playing;
     }
-    if (Now() > silentEndTime) silentEndTime = 0;
-    return silentEndTime != 0;
+    return SilentPlayPending() || playing;
 }
 
 void StopAllSounds() {
-    if (Audible()) {
+    if (audioOpen) {
         LockChannels();
         Mix_HaltGroup(-1);
         ClearTable();
         UnlockChannels();
-    } else {
-        silentEndTime = 0;
     }
+    ForgetSilentPlays();
 }
 
 void PauseSounds() {
@@ -160,19 +187,27 @@ void StopOnChannel(TSound* sound) {
     const int ch = sound->channel;
     LockChannels();
     sound->next = nullptr;
-    if (Audible()) {
-        if (ch >= 0 && ch < kMixChannels) {
-            Mix_HaltChannel(ch);
-            channelTable[ch] = nullptr;
-            channelFinished[ch] = false;
-        }
-    } else {
-        silentEndTime = 0;
+    // Only the sound itself is halted: the channel may play another one by now (a finished
+    // effect deleted while a voice plays must not cut the voice).
+    if (audioOpen && ch >= 0 && ch < kMixChannels && channelTable[ch] == sound) {
+        Mix_HaltChannel(ch);
+        channelTable[ch] = nullptr;
+        channelFinished[ch] = false;
     }
+    ForgetSilentPlay(sound);
     UnlockChannels();
 }
 
-void CountPlayTime(Uint32 ms) {
-    const Uint32 candidate = Now() + ms;
-    if (candidate > silentEndTime) silentEndTime = candidate;
+void CountPlayTime(const TSound* sound, Uint32 ms) {
+    if (Audible() || !sound) return;
+    const Uint32 end = Now() + ms;
+    TSilentPlay* slot = nullptr;
+    for (TSilentPlay& p : silentPlays)
+        if (p.sound == sound || (!slot && !p.sound)) slot = &p;
+    if (!slot) { // every slot taken: the play ending first gives way
+        slot = &silentPlays[0];
+        for (TSilentPlay& p : silentPlays)
+            if (p.end < slot->end) slot = &p;
+    }
+    *slot = TSilentPlay{sound, end};
 }

@@ -8,9 +8,9 @@
 // followers are touched only while the audio device is locked.
 //
 // The layer works the same whether a sound can be heard or not: while the device is closed,
-// or the kind of sound being played is switched off, every operation still runs and
-// IsSoundPlaying answers from the program clock, counting a started sound as playing for as
-// long as it would play.
+// or the kind of sound being played is switched off, every operation still runs and a sound
+// started unheard counts as playing, by the program clock, for as long as it would play.
+// IsSoundPlaying asks both the channels and those counts, whichever kind was played last.
 #pragma once
 
 #include <SDL.h>
@@ -47,11 +47,11 @@ void UpdateSounds();
 bool Audible();
 // Halts the channel, then registers the sound and plays its chunk once (audible only).
 void StartOnChannel(TSound* sound);
-// Unlinks the sound's follower; halts the sound's channel and empties its table entry, or in
-// silence forgets the counted play time.
+// Unlinks the sound's follower; halts the sound's channel and empties its table entry when the
+// channel plays this very sound; forgets the sound's counted play time.
 void StopOnChannel(TSound* sound);
-// Counts ms of play from now for the silent answer of IsSoundPlaying.
-void CountPlayTime(Uint32 ms);
+// A sound started unheard counts as playing for ms from now (until it is stopped).
+void CountPlayTime(const TSound* sound, Uint32 ms);
 // The lock of the channel table against the audio thread (the audio device's lock; it may
 // be taken again by the thread that holds it).
 void LockChannels();

@@ -54,7 +54,7 @@ TSound::~TSound() {
 void TSound::Play() {
     if (errorText) return;
     StartOnChannel(this);
-    CountPlayTime(playMs);
+    CountPlayTime(this, playMs);
 }
 
 void TSound::Stop() {
@@ -92,5 +92,5 @@ void TSoundSequence::Start() {
     Uint32 total = 0;
     for (int i = 0; i < count; ++i)
         if (!sounds[i]->Failed()) total += sounds[i]->playMs;
-    CountPlayTime(total);
+    CountPlayTime(sounds[0], total);
 }

@@ -67,7 +67,6 @@ enum {
 
 const int kToolHotkeys[7] = {'r', 'd', 'g', 'm', 'a', 's', SDLK_F1};
 const int kLessonKeys[5] = {SDLK_PAGEUP, SDLK_LEFT, SDLK_SPACE, SDLK_RIGHT, SDLK_PAGEDOWN};
-const char* const kLessonCaptions[5] = {"<<", "<", "o", ">", ">>"};
 
 TMenuContext* DesignerContextOf(TDialog* d) {
     return d ? d->context : nullptr;
@@ -119,11 +118,15 @@ TDesignerDialog::TDesignerDialog(int aSection) : TDialog(10, 10, 630, 470, 0), s
         lessonBarFrame = new TView(f.x1, f.y1, f.x2, f.y2, 0);
         lessonBarFrame->state |= vsOutlined | vsRounded;
         for (int k = 0; k < 5; ++k) {
-            lessonButtons[k] =
-                new TTextButton(360 + 40 * k, 20, 390 + 40 * k, 50, kLessonCaptions[k],
-                                kLessonKeys[k], cmLessonFirstFigure + k, 0);
+            // The pictures of the class-2 lesson's bar: first, back, again, next, last.
+            const TRect b = RelativeRect(this, 360 + 40 * k, 20, 390 + 40 * k, 50);
+            lessonButtons[k] = new TImageButton(b.x1, b.y1, b.x2, b.y2, nullptr, res::LESSON_BAR, k,
+                                                kLessonKeys[k], cmLessonFirstFigure + k, 0);
             Insert(lessonButtons[k]);
         }
+        // A child with switches reaches the bar with the switch-steered pointer, as the tools
+        // and buttons of the exercises.
+        SetDevicePointerMode(true);
     } else if (!designerMode) {
         SetDevicePointerMode(true);
         const TRect p = RelativeRect(this, 100, 20, -150, 50);
@@ -241,7 +244,7 @@ void TDesignerDialog::HandleEvent(TEvent& ev) {
         ChooseTool(c - cmToolFirst);
     } else if (c == cmPencilRefused) {
         Say(kSayFourPoints);
-    } else if (c == cmOpenKeypad && answerInput && !theProfile.deviceSettings.deviceOn) {
+    } else if (c == cmOpenKeypad && answerInput && theProfile.deviceSettings.deviceOn) {
         OpenSubDialog(new TTastierino(450, 220, 610, 440, answerInput));
     }
     if (printAnswer) {
@@ -389,8 +392,8 @@ void TDesignerDialog::CheckDrawing() {
         turnDone = true;
         drawingArea->rebuildFigure = false;
         SetEnabled(checkDrawingButton, false);
-        AppendGameLogNumber(kLogDrawingRecognised,
-                            FigureIndex(figure, designerState.perimeterMode));
+        // The record carries nothing: the task's record 16 before it names the figure.
+        AppendGameLog(kLogDrawingRecognised, nullptr, 0);
         return;
     }
     int m = kSayNotClosed;

@@ -37,7 +37,7 @@ class TDesignerDialog : public TDialog {
     SDL_Surface* toolImages[7] = {};
     SDL_Surface* characterImages[6] = {};
     TImageButton* toolButtons[7] = {};
-    TTextButton* lessonButtons[5] = {};
+    TImageButton* lessonButtons[5] = {};
     TImageButton* calculatorButton = nullptr;
     TAnswerInput* answerInput = nullptr;
     TTextButton* checkButton = nullptr;
