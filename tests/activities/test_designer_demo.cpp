@@ -41,7 +41,10 @@ class DesignerDemoTest : public GameTest {
         theProfile.levelChoice = 1;
         theProfile.topicFlags[0] = 1; // a profile that starts in the lessons otherwise
         theProfile.dragMode = kDragPressRelease;
-        theProfile.messageSounds = 0; // voices timed on the program clock, not heard
+        // Voices and effects timed on the program clock, not heard: the run's pace does not
+        // depend on the audio device's.
+        theProfile.messageSounds = 0;
+        theProfile.soundEffects = 0;
         designerMode = true;
         h->SetMsPerFrame(20);
         registeredActivities = true;
