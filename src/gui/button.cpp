@@ -48,20 +48,12 @@ void TButton::HandleEvent(TEvent& ev) {
     // Mouse: only the focused button follows it. Dragging off the button lifts it, coming
     // back while the button that was pressed here is still held sinks it again.
     const int m = ev.mouseFlags;
-    // A whole click in one event record, as the switch-steered pointer makes it: pressed and
-    // let go over the button, which the press has just focused.
-    if ((m & kMouseLeftPressed) && (m & kMouseLeftReleased)) {
-        mouseDownHere_ = false;
-        if (state & vsPressedDeep) SetState(vsPressedDeep, false);
-        if (Focused() && (state & vsPointerOver)) {
-            Press();
-            ClearMouse(ev);
-        }
-        return;
-    }
     if (m & kMouseLeftReleased) {
-        const bool fire =
-            mouseDownHere_ && Focused() && (state & vsPressedDeep) && (state & vsPointerOver);
+        // The switch-steered pointer clicks with one record that holds the press and the
+        // release: over the focused button that is a whole click.
+        const bool pressedNow = (m & kMouseLeftPressed) != 0;
+        const bool fire = Focused() && (state & vsPointerOver) &&
+                          (pressedNow || (mouseDownHere_ && (state & vsPressedDeep)));
         mouseDownHere_ = false;
         if (state & vsPressedDeep) SetState(vsPressedDeep, false);
         if (fire) {

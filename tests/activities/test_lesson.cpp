@@ -3,7 +3,7 @@
 // (passed, failed, the trapezia sent back to chapter 12), the lesson opened for one chapter,
 // the voice list against the voices shipped, the sentences against their balloon, and a
 // bounded run of random input.
-#include "search_fixture.h"
+#include "lesson_fixture.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -12,60 +12,11 @@
 #include "access/access_device.h"
 #include "activities/game/access_link.h"
 #include "activities/game/balloon.h"
-#include "activities/lesson/lesson_chapters.h"
-#include "activities/lesson/lesson_context.h"
-#include "activities/lesson/lesson_dialog.h"
 #include "activities/lesson/lesson_voices.h"
 #include "data/strings.h"
 #include "gui/button.h"
 
 namespace {
-
-// Stands in for the designer: opens the lesson for one chapter and notes its end.
-class TLessonHost : public TContext {
-  public:
-    explicit TLessonHost(int mode) : mode(mode) {}
-    void Enter() override { SetChild(new TDemoContext(mode)); }
-    void HandleEvent(TEvent& ev) override {
-        if (ev.command == cmLessonToDesigner) ended = true;
-    }
-    int mode;
-    bool ended = false;
-};
-
-class LessonTest : public SearchTest {
-  protected:
-    void StartLesson(int half) {
-        theProfile.classTwoChoice = half;
-        SetMainMenuFactory([]() -> TContext* { return new TMainMenuContext(); });
-        SetActivityFactory(2, NewLesson);
-        h->SetFirstContext(new TMeroGameContext());
-        Frames();
-        ASSERT_NE(Lesson(), nullptr);
-    }
-    TDemoContext* Lesson() { return Game() ? dynamic_cast<TDemoContext*>(Game()->child) : nullptr; }
-    TDialogControlloDemo* Bar() { return Lesson() ? Lesson()->control : nullptr; }
-    TSearchContext* Running() {
-        return Lesson() ? dynamic_cast<TSearchContext*>(Lesson()->child) : nullptr;
-    }
-    // A key of the control bar, then the frames of the redraw.
-    void BarKey(SDLKey key, Uint16 unicode = 0) {
-        h->PressKey(key, KMOD_NONE, unicode);
-        Frames(4);
-    }
-    // A button of the bar pressed with the mouse: 0 previous chapter ... 5 explanation.
-    void BarButton(int i) {
-        h->Click(20 + 40 * i + 15, 35);
-        Frames(4);
-    }
-    std::pair<int, int> Where() { return {Bar()->chapter, Bar()->step}; }
-    // Right until the exercise starts (or the frames run out).
-    bool ForwardToRunning() {
-        for (int i = 0; i < 12 && !Running(); ++i)
-            BarKey(SDLK_RIGHT);
-        return h->RunUntil([&] { return Running() && !Running()->topDialog; }, 2000);
-    }
-};
 
 using Steps = std::vector<std::pair<int, int>>;
 using Records = std::vector<std::pair<uint32_t, int>>;
@@ -335,33 +286,48 @@ TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMod
     EXPECT_EQ(Where(), std::make_pair(1, 1));
 }
 
+// Random input, first with the mouse and keys, then with the space bar as one switch with
+// automatic scanning (and the pointer mode in the exercises). The bar never leaves its range,
+// and never stands at an exercise step for long without the exercise open.
 TEST_F(LessonTest, RandomInputNeverBreaksTheLesson) {
-    std::srand(3);
-    StartLesson(2);
-    FeedRandomInput(3000, {{SDLK_SPACE},
-                           {SDLK_LEFT},
-                           {SDLK_RIGHT},
-                           {SDLK_PAGEUP},
-                           {SDLK_PAGEDOWN},
-                           {SDLK_ESCAPE},
-                           {SDLK_n},
-                           {SDLK_F10, KMOD_LCTRL}});
-    while (RandomInputLeft() && !InMainMenu()) {
-        Frames(1);
-        if (TDialogControlloDemo* bar = Bar()) {
-            ASSERT_GE(bar->chapter, bar->firstChapter);
-            ASSERT_LE(bar->chapter, bar->lastChapter);
-            ASSERT_GE(bar->step, 1);
-            ASSERT_LE(bar->step, kExerciseStep);
+    for (const bool oneSwitch : {false, true}) {
+        SCOPED_TRACE(oneSwitch ? "one switch" : "mouse and keys");
+        std::srand(3);
+        DeviceSettings& d = theProfile.deviceSettings;
+        d.deviceOn = oneSwitch ? 1 : 0;
+        d.deviceKind = 1;
+        d.switchCount = 1;
+        d.directional = 0;
+        d.scanPeriod = 5;
+        StartLesson(2);
+        FeedRandomInput(3000, {{SDLK_SPACE},
+                               {SDLK_LEFT},
+                               {SDLK_RIGHT},
+                               {SDLK_PAGEUP},
+                               {SDLK_PAGEDOWN},
+                               {SDLK_ESCAPE},
+                               {SDLK_n},
+                               {SDLK_F10, KMOD_LCTRL}});
+        int waiting = 0;
+        while (RandomInputLeft() && !InMainMenu()) {
+            Frames(1);
+            if (TDialogControlloDemo* bar = Bar()) {
+                ASSERT_GE(bar->chapter, bar->firstChapter);
+                ASSERT_LE(bar->chapter, bar->lastChapter);
+                ASSERT_GE(bar->step, 1);
+                ASSERT_LE(bar->step, kExerciseStep);
+                waiting = bar->ExerciseWaiting() && !Running() ? waiting + 1 : 0;
+                ASSERT_LT(waiting, 30) << "no exercise at chapter " << bar->chapter;
+            }
         }
-    }
-    h->OnFrame(nullptr);
-    Frames(30);
-    // The lesson may have ended by its last chapter (back to the menu); otherwise it can be
-    // left as ever.
-    if (!InMainMenu()) {
-        Leave(true);
-        EXPECT_TRUE(InMainMenu());
+        h->OnFrame(nullptr);
+        Frames(30);
+        // The lesson may have ended by its last chapter (back to the menu); otherwise it can
+        // be left as ever.
+        if (!InMainMenu()) {
+            Leave(true);
+            ASSERT_TRUE(InMainMenu());
+        }
     }
 }
 

@@ -113,15 +113,26 @@ TEST_F(SearchTest, AClickOnAFiguresEdgeFindsItAndOneJustOutsideIsAMistake) {
     }
 }
 
-TEST_F(SearchTest, TheLastCircleShowsTheCompletedScene) {
-    StartExercise(4);
-    for (int c = 0; c < kSearchColumns; ++c)
-        ClickAt(Inside(c).x, Inside(c).y);
-    ClickAt(550, 40);
-    Frames(3);
-    Screenshot("search-circles-completed");
-    EXPECT_EQ(Search()->sceneOffset, 2);
-    EXPECT_EQ(Search()->doneButton->command, cmSearchContinue);
+// The last exercise of each scene (circles, hexagons) ends on the completed scene picture.
+TEST_F(SearchTest, TheLastExerciseOfEachSceneShowsTheCompletedScene) {
+    const struct {
+        int exercise;
+        int completedOffset;
+        const char* screenshot;
+    } cases[] = {{4, 2, "search-circles-completed"}, {9, 3, "search-hexagons-completed"}};
+    for (const auto& c : cases) {
+        ClearSearchFound();
+        StartExercise(c.exercise);
+        for (int col = 0; col < kSearchColumns; ++col)
+            ClickAt(Inside(col).x, Inside(col).y);
+        ClickAt(550, 40);
+        Frames(3);
+        Screenshot(c.screenshot);
+        EXPECT_EQ(Search()->sceneOffset, c.completedOffset) << c.screenshot;
+        EXPECT_EQ(Search()->doneButton->command, cmSearchContinue) << c.screenshot;
+        Leave(true);
+        ASSERT_TRUE(InMainMenu());
+    }
 }
 
 TEST_F(SearchTest, RandomInputNeverBreaksTheExercise) {

@@ -160,6 +160,26 @@ TEST_F(DialogTest, DisabledButtonIgnoresClicksAndHotkeys) {
     EXPECT_EQ(menu->topDialog->current, a);
 }
 
+// The switch-steered pointer clicks with one record that holds the press and the release.
+TEST_F(DialogTest, AClickPressedAndReleasedInOneRecordPressesTheButton) {
+    menu->OpenDialog(ThreeButtons());
+    TEvent ev;
+    ClearEvent(ev);
+    ev.pointerX = 290;
+    ev.pointerY = 200;
+    ev.pointerMoved = true;
+    ev.mouseFlags = kMouseLeftHeld | kMouseLeftPressed | kMouseLeftReleased;
+    menu->topDialog->HandleEvent(ev);
+    Frames(4);
+    EXPECT_EQ(menu->Count(cmB), 1);
+    EXPECT_EQ(menu->topDialog->current, b);
+    // Beside the buttons it presses nothing.
+    ev.pointerX = 20;
+    menu->topDialog->HandleEvent(ev);
+    Frames(4);
+    EXPECT_EQ(menu->Count(cmB), 1);
+}
+
 TEST_F(DialogTest, QueryDialogAnswers) {
     struct Case {
         SDLKey key;

@@ -25,8 +25,7 @@ void TDemoContext::HandleEvent(TEvent& ev) {
             control->step = 1;
             // The trapezia are taught over three chapters: a failed exercise repeats them all.
             if (control->chapter == 14) {
-                delete control->figure;
-                control->figure = nullptr;
+                control->DropFigure();
                 control->chapter = 12;
             }
         }
@@ -38,9 +37,12 @@ void TDemoContext::HandleEvent(TEvent& ev) {
         return;
     }
     TMenuContext::HandleEvent(ev);
-    if (ev.command == cmSearchStart && control) {
+    if (ev.command == cmSearchStart) {
         ev.command = 0;
-        SetChild(new TSearchContext(ChapterExercise(control->chapter)));
+        // Only the bar standing at an exercise still to be passed opens it: a request left
+        // over from before the bar moved on opens nothing.
+        if (control && control->ExerciseWaiting())
+            SetChild(new TSearchContext(ChapterExercise(control->chapter)));
     }
 }
 

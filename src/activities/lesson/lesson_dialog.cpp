@@ -187,6 +187,10 @@ void TDialogControlloDemo::NextStep() {
     }
 }
 
+bool TDialogControlloDemo::ExerciseWaiting() const {
+    return step == kExerciseStep && StepExists(chapter, kExerciseStep) && !ChapterDone(chapter);
+}
+
 int TDialogControlloDemo::SentenceIndex() const {
     if (step == 5 && chosen >= 1 && chosen <= 3 && chapter >= 1 && chapter <= 3)
         return ChoiceAnswerIndex(chapter, chosen);
@@ -195,6 +199,12 @@ int TDialogControlloDemo::SentenceIndex() const {
 
 void TDialogControlloDemo::HandleEvent(TEvent& ev) {
     TDialog::HandleEvent(ev);
+    // A second press of "next" (or any button) queued before the exercise has opened would
+    // step past it: while it opens, the bar does nothing.
+    if (ExerciseWaiting() && ev.command >= cmLessonPrevChapter && ev.command <= cmLessonExplain) {
+        ev.command = 0;
+        return;
+    }
     switch (ev.command) {
     case cmLessonPrevChapter:
         PreviousChapter();
@@ -363,7 +373,6 @@ void TDialogControlloDemo::DrawStep() {
     default:
         break;
     }
-    exercisePending = true;
     talking = true;
     mouthTime = tickTime = Now();
     mouthDelay = 100;
@@ -373,15 +382,16 @@ void TDialogControlloDemo::Idle() {
     TDialog::Idle();
     if (redraw) {
         redraw = false;
-        if (step < kExerciseStep) {
+        if (step < kExerciseStep)
             DrawStep();
-        } else if (exercisePending) {
-            exercisePending = false;
-            PostCommand(cmSearchStart);
-        } else {
-            PostCommand(cmLessonNextStep);
-        }
+        else if (!ExerciseWaiting())
+            PostCommand(cmLessonNextStep); // the exercise is passed: on with the next chapter
     }
+    // At the exercise step the exercise is asked for whenever no other command is queued:
+    // presses queued before it are answered first (and ignored, see HandleEvent), and a request
+    // that a question's own loop took meanwhile (Escape and "no") is made again. The lesson
+    // calls this only while no exercise runs.
+    if (ExerciseWaiting() && !HasCommands()) PostCommand(cmSearchStart);
     if (!theScreen) return;
     if (talking) {
         if (!IsSoundPlaying()) {

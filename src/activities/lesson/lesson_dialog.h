@@ -28,15 +28,20 @@ class TDialogControlloDemo : public TDialog {
     void NextStep();
     void NextChapter();
 
+    // Deletes the chapter's figure; the next redraw makes the current chapter's.
+    void DropFigure();
+
     // The sentence of the current step (empty for the exercise step).
     int SentenceIndex() const;
+    // Whether the bar stands at the exercise step of a chapter whose exercise is still to be
+    // passed: the exercise is opening, and the bar's buttons wait for it.
+    bool ExerciseWaiting() const;
 
     int mode;
     int firstChapter, lastChapter;
     int chapter;
     int step = 1;
     bool redraw = true;
-    bool exercisePending = false;
     TFiguraGeometrica* figure = nullptr;
     TFiguraGeometrica* choices[3] = {};
     int chosen = 0;
@@ -55,7 +60,6 @@ class TDialogControlloDemo : public TDialog {
     int shownSentence = 0; // the index of the sentence in the balloon
 
   private:
-    void DropFigure();
     void DrawStep();
     void DrawBoard();
     void DrawEyes();
