@@ -5,6 +5,7 @@
 #include <string>
 
 #include "access/access_device.h"
+#include "activities/designer/designer_demo.h"
 #include "activities/designer/designer_rules.h"
 #include "activities/designer/voice_table.h"
 #include "activities/game/balloon.h"
@@ -97,13 +98,15 @@ TDesignerDialog::TDesignerDialog(int aSection) : TDialog(10, 10, 630, 470, 0), s
         Insert(toolButtons[i]);
         bool on = i >= 5 || (i == 0 ? (designerMode || !lesson)
                                     : (designerMode || (!lesson && designerState.freeDrawing)));
-        if (i == 4) on = false; // the height tool waits for a figure that needs it
+        // The height tool waits for a figure that needs it; the demonstration uses it at once.
+        if (i == 4 && !designerMode) on = false;
         SetEnabled(toolButtons[i], on);
     }
     const TRect sheet = RelativeRect(this, 85, 75, -15, -145);
     drawingArea = new TLessonArea(sheet.x1, sheet.y1, sheet.x2, sheet.y2);
     Insert(drawingArea);
-    if (section != 1) {
+    // The demonstration shows the calculator button whatever section the profile starts in.
+    if (section != 1 || designerMode) {
         const TRect r = RelativeRect(this, -110, 10, -60, 60);
         calculatorButton = new TImageButton(r.x1, r.y1, r.x2, r.y2, nullptr, res::TOOLS, 7, SDLK_F3,
                                             cmOpenCalculator, 0x10000);
@@ -159,10 +162,12 @@ TDesignerDialog::TDesignerDialog(int aSection) : TDialog(10, 10, 630, 470, 0), s
     stepCount = CountSteps(figure);
     advance = true;
     SetCurrent(toolButtons[0]);
+    if (designerMode) StartDemo();
 }
 
 TDesignerDialog::~TDesignerDialog() {
     SetDevicePointerMode(false);
+    if (demoRunning) EndDemo();
     SetPointerImage(nullptr);
     delete lessonBarFrame;
     FreeShapes(toolImages, 7);
@@ -210,7 +215,11 @@ void TDesignerDialog::Say(int n) {
 }
 
 void TDesignerDialog::HandleEvent(TEvent& ev) {
-    TDialog::HandleEvent(ev);
+    // The demonstration's screen takes none of the child's input: its own pointer works.
+    if (demoRunning)
+        DemoHandleEvent();
+    else
+        TDialog::HandleEvent(ev);
     if (goOnAnswer) {
         goOnAnswer = false;
         PostCommand(cmNextSection);
@@ -437,6 +446,10 @@ void TDesignerDialog::Idle() {
         showSolution = false;
         ShowSolution();
     }
+    if (demoRunning) {
+        DemoIdle();
+        return;
+    }
     if (designerMode) return;
     if (advance) {
         advance = false;
@@ -527,7 +540,14 @@ void TDesignerContext::Enter() {
 }
 
 void TDesignerContext::HandleEvent(TEvent& ev) {
+    // During the demonstration the child only watches: neither the designer nor the glossary
+    // or calculator it opens take the child's mouse, keys or switches (the game context
+    // above has seen them already: Escape, Pause and Ctrl+P work).
+    if (designerMode) IgnoreChildInput(ev);
     TMenuContext::HandleEvent(ev);
+    // The glossary or calculator the demonstration opened closes after a while (never the
+    // designer itself, should the dialog have failed to open).
+    if (DemoDialogTimeUp() && topDialog != bottomDialog) PostCommand(cmCloseDialog);
     if (ev.command != cmNextSection) return;
     int s = section;
     for (;;) {

@@ -8,9 +8,11 @@
 
 #include <SDL.h>
 
+#include "geometry/vertex.h"
 #include "gui/dialog.h"
 #include "gui/menucontext.h"
 
+class TActor;
 class TAnswerInput;
 class TFont;
 class TImageButton;
@@ -63,7 +65,36 @@ class TDesignerDialog : public TDialog {
     bool showSolution = false;
     int lastSaid = 0; // the text of the last Say, for the tests
 
+    // The demonstration of the tools (designer_demo.cpp), run instead of the sections when
+    // the game was started with the main menu's designer button.
+    TActor* demoPointer = nullptr; // owned
+    SDL_Surface* clickImage = nullptr;
+    bool waitingForSpeech = false;
+    bool clickPending = false;
+    Uint32 clickTime = 0; // 0: the pending click is not made yet
+    bool moving = false;
+    int moveStep = 0, moveSteps = 0;
+    Uint32 moveTime = 0;
+    TVertex moveFrom, moveTo;
+    Uint32 endTime = 0; // 0 until the script has ended
+    int savedDragMode = 0;
+    bool demoRunning = false; // built in designerMode: the destructor ends the demonstration
+
   private:
+    void StartDemo();
+    void EndDemo();
+    void DemoHandleEvent();
+    void DemoIdle();
+    void DemoStep(int n);
+    void DemoSay(int k);
+    void DemoMove(int x, int y);
+    void DemoMoveToGrid(int gx, int gy);
+    void DemoMoveToButton(TView* button);
+    void DemoClick();
+    void DemoTakeTool(int t, bool withPicture);
+    void DemoHandToArea(TEvent& ev);
+    void DrawRulerMarks(int column, const char* label);
+
     void StartTurn();
     int CountSteps(int f) const;
     void Navigate(int command);
