@@ -75,9 +75,10 @@ TEST_F(DesignerDrawingTest, ARecognisedDrawingBecomesTheNextExercise) {
     const auto drawing = std::find(types.begin(), types.end(), 16u);
     ASSERT_NE(drawing, types.end());
     EXPECT_NE(std::find(drawing, types.end(), 19u), types.end()) << "record 19 written";
-    for (const LogEntry& e : LogEntries()) {
-        if (e.kind == 19) EXPECT_EQ(e.length, 0u);
-    }
+    for (const LogEntry& e : LogEntries())
+        if (e.kind == 19) {
+            EXPECT_EQ(e.length, 0u);
+        }
     // Once the praise is said, the drawing stays and is measured as an exercise.
     ASSERT_TRUE(Quiet());
     Frames(4);

@@ -68,10 +68,6 @@ enum {
 const int kToolHotkeys[7] = {'r', 'd', 'g', 'm', 'a', 's', SDLK_F1};
 const int kLessonKeys[5] = {SDLK_PAGEUP, SDLK_LEFT, SDLK_SPACE, SDLK_RIGHT, SDLK_PAGEDOWN};
 
-TMenuContext* DesignerContextOf(TDialog* d) {
-    return d ? d->context : nullptr;
-}
-
 } // namespace
 
 // --- the dialog ----------------------------------------------------------------------------
