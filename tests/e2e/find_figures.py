@@ -10,24 +10,9 @@ triangles, 2 squares, 3 rectangles, 4 circles), told from how much of its boundi
 figure fills and from the box's sides. Figures lie apart, so each connected patch that differs
 from the background is one figure.
 """
-import subprocess
 import sys
 
-
-def read_ppm(path):
-    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                          stdout=subprocess.PIPE).stdout
-    # P6 header: magic, width, height, maxval, each followed by white space.
-    fields, at = [], 0
-    while len(fields) < 4:
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[at + 1:]
+from ppm import read_ppm
 
 
 def main():

@@ -15,23 +15,9 @@ Prints one line per piece: "x y dx dy", a point inside the piece and the shift t
 it to its place.
 """
 import collections
-import subprocess
 import sys
 
-
-def read_ppm(path):
-    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                          stdout=subprocess.PIPE).stdout
-    fields, at = [], 0
-    while len(fields) < 4:
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    width, height = int(fields[1]), int(fields[2])
-    return width, height, data[at + 1:]
+from ppm import read_ppm
 
 
 def main():

@@ -13,25 +13,12 @@ whole centimetres (the profile's decimal measures off), a triangle's area from i
 and the height onto it (the height the script draws with the height tool).
 """
 import math
-import subprocess
 import sys
+
+from ppm import read_ppm
 
 SHEET = (95, 85, 615, 325)  # the drawing area's rectangle on the 640 x 480 screen
 STEP = 20
-
-
-def read_ppm(path):
-    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
-                          stdout=subprocess.PIPE).stdout
-    fields, at = [], 0
-    while len(fields) < 4:
-        while data[at:at + 1].isspace():
-            at += 1
-        start = at
-        while not data[at:at + 1].isspace():
-            at += 1
-        fields.append(data[start:at])
-    return int(fields[1]), int(fields[2]), data[at + 1:]
 
 
 def round_nearest(v):

@@ -3,16 +3,8 @@
 # the device test's discs and back: "MS on" / "MS off", MS since the start. Reads the pixel
 # straight through libX11 a few hundred times a second (a screenshot tool is far too slow
 # for a light that stays on 200 ms).  Usage: pixel_watch.py X Y MILLISECONDS
-import ctypes, ctypes.util, sys, time
-x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XGetImage.restype = ctypes.c_void_p
-x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-d = x.XOpenDisplay(None)
-root = x.XDefaultRootWindow(d)
+import ctypes, sys, time
+from xscreen import display as d, root, x11 as x
 px, py, ms = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
 t0 = time.monotonic()
 lit = None

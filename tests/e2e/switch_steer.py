@@ -24,35 +24,15 @@ Colours match within a small tolerance (the program draws in 16-bit colour). Exi
 and presses through the XTest extension: a screenshot tool is far too slow for a scan step.
 """
 import ctypes
-import ctypes.util
 import glob
 import os
 import struct
 import sys
 import time
 
-x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-xtst = ctypes.CDLL(ctypes.util.find_library("Xtst") or "libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.c_void_p
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XFree.argtypes = [ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XStringToKeysym.restype = ctypes.c_ulong
-x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
-xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+from xscreen import display, root, x11, xtest
 
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("no X display")
-root = x11.XDefaultRootWindow(display)
+xtst = xtest()
 SPACE = x11.XKeysymToKeycode(display, x11.XStringToKeysym(b"space"))
 SCREEN_W, SCREEN_H = 640, 480
 TOLERANCE = 12

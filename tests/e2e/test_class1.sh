@@ -113,11 +113,7 @@ carry() {
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in L i a; do key "$k" 0.2; done
-key Tab
-key 1
+enter_menu Lia 1
 key F10 0.5
 
 # --- the walk scene ---

@@ -134,11 +134,7 @@ play_class() {
     local steps=$2 before
     start_mero
     win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-    sleep 1
-    key Return
-    for k in L i a; do key "$k" 0.2; done
-    key Tab
-    key "$CLASS"
+    enter_menu Lia "$CLASS"
     # One exercise a section.
     key F8 0.8
     for _ in $(seq 1 6); do key Left 0.1; done

@@ -19,11 +19,7 @@ menu_sig() { convert "$1" -crop "$NAME_AREA" +repage -format '%#' info:; }
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in L i a; do key "$k" 0.2; done
-key Tab
-key 4
+enter_menu Lia 4
 grab "$WORK/menu.ppm"
 menu=$(menu_sig "$WORK/menu.ppm")
 

@@ -23,11 +23,7 @@ MIDDLE=300x100+170+190 # where the leave question opens
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in L i a; do key "$k" 0.2; done
-key Tab
-key 2
+enter_menu Lia 2
 shot menu
 key F10 1
 shot greeting

@@ -25,11 +25,7 @@ DONE="550 40" # the exercise's done button, then its continue button
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in L i a; do key "$k" 0.2; done
-key Tab
-key 2
+enter_menu Lia 2
 key F10 1.5
 shot chapter0-step1
 black chapter0-step1 250 400 || fail "no blackboard at the lesson's start: $(pixel chapter0-step1 250 400)"

@@ -43,11 +43,7 @@ WATCH="500,50 475,50"
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in L i a; do key "$k" 0.2; done
-key Tab
-key 2
+enter_menu Lia 2
 # The control dialog: the device on, the keyboard, one switch; the scan interval at its
 # shortest (5 tenths), the pointer at its fastest (200). The pointer moves while the switch
 # is held (as it comes).

@@ -124,11 +124,7 @@ play_level() {
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in L i a; do key "$k" 0.2; done
-key Tab
-key 3
+enter_menu Lia 3
 T0=$SECONDS
 play_level 1 f
 T0=$SECONDS

@@ -32,11 +32,7 @@ logged() { log_types | tr ' ' '\n' | grep -cx "$1"; }
 start_x
 start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in L i a; do key "$k" 0.2; done
-key Tab
-key 3
+enter_menu Lia 3
 key f
 key F6
 key a # the device on

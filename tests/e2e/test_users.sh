@@ -53,11 +53,7 @@ export PATH="$WORK/bin:$PATH"
 # First start: Anna, class 3, stored; then class 1 chosen without storing.
 run_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
-sleep 1
-key Return
-for k in A n n a; do key "$k" 0.2; done
-key Tab
-key 3
+enter_menu Anna 3
 key F7
 shot profile
 key Down

@@ -6,17 +6,9 @@
 # Ends when every region was seen or the time is up.
 # Usage: watch_regions.py OUT_DIR MILLISECONDS NAME:X,Y,W,H:RRGGBB:TOLERANCE:COUNT ...
 #   (a region may be given several times under one name: the first that shows counts)
-import ctypes, ctypes.util, os, sys, time
+import ctypes, os, sys, time
 
-x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XGetImage.restype = ctypes.c_void_p
-x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x.XDestroyImage.argtypes = [ctypes.c_void_p]
+from xscreen import display as d, root, x11 as x
 
 
 class XImage(ctypes.Structure):  # the leading fields of Xlib's XImage
@@ -26,12 +18,6 @@ class XImage(ctypes.Structure):  # the leading fields of Xlib's XImage
                 ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
                 ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
                 ("bits_per_pixel", ctypes.c_int)]
-
-
-d = x.XOpenDisplay(None)
-if not d:
-    sys.exit("no X display")
-root = x.XDefaultRootWindow(d)
 
 
 def grab(px, py, w, h):

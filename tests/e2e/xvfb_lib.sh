@@ -156,6 +156,24 @@ send_keys() {
     xdotool key --clearmodifiers "$2"
 }
 
+# From the title screen to the main menu, the child's name typed and the class chosen (its
+# digit is the hotkey): how every script that plays begins, once mero's window is in $win.
+# Usage: enter_menu NAME CLASS
+enter_menu() {
+    local name=$1 i
+    sleep 1
+    send_keys "$win" Return
+    sleep 0.4
+    for ((i = 0; i < ${#name}; i++)); do
+        send_keys "$win" "${name:i:1}"
+        sleep 0.2
+    done
+    send_keys "$win" Tab
+    sleep 0.4
+    send_keys "$win" "$2"
+    sleep 0.4
+}
+
 # The record types of the game log (DATA/USERS.DAT of the copied game), in order; "none"
 # while there is no log.
 log_types() {
