@@ -24,8 +24,10 @@ run: build
 SANITIZER_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# CTEST_ARGS narrows the run, e.g. CTEST_ARGS="-LE play" leaves out the Xvfb play-throughs.
+CTEST_ARGS ?=
 test: build
-	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
 # The micro-benchmarks, then the whole program idle against a minimal SDL loop under Xvfb.
 bench: build
