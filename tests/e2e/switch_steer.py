@@ -151,13 +151,55 @@ def load_arrows(folder):
     return arrows
 
 
+# How far the arrows other than the ring stand from their places beside the arrow pointer: a
+# tool's pointer picture (the designer's ruler) has its hot spot elsewhere in the picture, and
+# the arrows go round the picture. Learnt from the screen the first time no arrow is found.
+shift = None
+
+
+def learn_shift(arrows, px, py):
+    """Finds where the arrows stand round this pointer; None when none is shown."""
+    screen = grab(px - 75, py - 75, 160, 160)
+    best, best_score = None, 0.0
+    for d, mask in arrows.items():
+        if d == 0:
+            continue
+        ax, ay = ARROW_AT[d]
+        sample = sorted(mask.items())[::max(1, len(mask) // 40)]
+        for sy in range(-30, 31):
+            for sx in range(-30, 31):
+                seen = hits = 0
+                for (mx, my), rgb in sample:
+                    at = (px + ax + sx + mx, py + ay + sy + my)
+                    if at in screen:
+                        seen += 1
+                        hits += near(screen[at], rgb)
+                if seen >= 15 and hits / float(seen) > best_score:
+                    best, best_score = (sx, sy), hits / float(seen)
+    return best if best_score >= 0.9 else None
+
+
 def shown_arrow(arrows):
     """The arrow shown beside the pointer now, or None; and the pointer's place."""
+    global shift
     px, py = pointer()
-    screen = grab(px - 45, py - 45, 100, 100)
+    d, score = match_arrow(arrows, px, py, shift or (0, 0))
+    if d is None and shift is None:
+        shift = learn_shift(arrows, px, py)
+        if shift is not None:
+            d, score = match_arrow(arrows, px, py, shift)
+    return d, (px, py)
+
+
+def match_arrow(arrows, px, py, moved):
+    """The arrow best matched beside the pointer at (px, py), the arrows other than the ring
+    moved by `moved`; (None, 0) when none matches well."""
+    screen = grab(px - 75, py - 75, 160, 160)
     best, best_score = None, 0.0
     for d, mask in arrows.items():
         ax, ay = ARROW_AT[d]
+        if d:
+            ax, ay = ax + moved[0], ay + moved[1]
         seen = hits = 0
         for (mx, my), rgb in mask.items():
             at = (px + ax + mx, py + ay + my)
@@ -171,7 +213,7 @@ def shown_arrow(arrows):
         score = hits / float(seen) if seen >= 20 else 0.0
         if score > best_score:
             best, best_score = d, score
-    return (best if best_score >= 0.6 else None), (px, py)
+    return (best, best_score) if best_score >= 0.6 else (None, 0.0)
 
 
 def useful(d, px, py, tx, ty, slack):
