@@ -17,7 +17,8 @@ Usage:
       the target is shown moves the pointer, let go when it has come far enough; the switch
       pressed while the "click here" ring is shown clicks. ARROWS is the folder of the arrow
       pictures the build made (4-1-arrow0.bmp ... 4-9-arrow8.bmp), which are matched
-      against the screen beside the pointer to know which arrow is shown.
+      against the screen beside the pointer to know which arrow is shown; round a tool's
+      pointer picture, whose hot spot lies elsewhere, their places are found once by a search.
 
 Colours match within a small tolerance (the program draws in 16-bit colour). Exits 0 when done,
 1 when the time ran out, printing what it saw last. Reads the screen straight through libX11
@@ -155,6 +156,7 @@ def load_arrows(folder):
 # tool's pointer picture (the designer's ruler) has its hot spot elsewhere in the picture, and
 # the arrows go round the picture. Learnt from the screen the first time no arrow is found.
 shift = None
+tried_at = -10.0
 
 
 def learn_shift(arrows, px, py):
@@ -181,20 +183,24 @@ def learn_shift(arrows, px, py):
 
 def shown_arrow(arrows):
     """The arrow shown beside the pointer now, or None; and the pointer's place."""
-    global shift
+    global shift, tried_at
     px, py = pointer()
-    d, score = match_arrow(arrows, px, py, shift or (0, 0))
-    if d is None and shift is None:
+    d, _ = match_arrow(arrows, px, py, shift or (0, 0))
+    # The search takes a while: tried again only after a pause, so that a moment without an
+    # arrow (a comment over it) does not slow the watching of the scan.
+    if d is None and shift is None and time.monotonic() - tried_at > 2:
+        tried_at = time.monotonic()
         shift = learn_shift(arrows, px, py)
         if shift is not None:
-            d, score = match_arrow(arrows, px, py, shift)
+            d, _ = match_arrow(arrows, px, py, shift)
     return d, (px, py)
 
 
 def match_arrow(arrows, px, py, moved):
     """The arrow best matched beside the pointer at (px, py), the arrows other than the ring
     moved by `moved`; (None, 0) when none matches well."""
-    screen = grab(px - 75, py - 75, 160, 160)
+    m = 45 + max(abs(moved[0]), abs(moved[1]))
+    screen = grab(px - m, py - m, 2 * m + 10, 2 * m + 10)
     best, best_score = None, 0.0
     for d, mask in arrows.items():
         ax, ay = ARROW_AT[d]

@@ -13,8 +13,8 @@
 # Everything is steered by watching the screen (switch_steer.py). Screenshots go to the
 # build's "screens" folder.
 # It plays about 60 s (a scan cycle of 4.5 s for each direction the pointer takes, 6.5 s for
-# the keypad's, and the praise said to its end).
-# e2e-timeout: 150
+# the keypad's, and the praise said to its end); 71 to 81 s with the start, beside other builds.
+# e2e-timeout: 125
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 command -v python3 >/dev/null || fail "python3 is needed"
@@ -46,9 +46,10 @@ LIT="255,255,0"   # the focus ring's colour
 # A pixel of the focus ring round the keypad's key $1 (the keys 7 8 9 / 4 5 6 / 1 2 3 / , 0 C
 # of the keypad at 450,220, each 33 x 32 pixels, 10 apart).
 ring() {
-    local i
-    i=$(expr index "789456123,0C" "$1") || fail "no key $1 on the keypad"
-    i=$((i - 1))
+    local keys="789456123,0C" before i
+    before=${keys%%"$1"*}
+    i=${#before}
+    [ "$i" -lt ${#keys} ] || fail "no key $1 on the keypad"
     echo "$((475 + 43 * (i % 3))) $((276 + 42 * (i / 3)))"
 }
 
