@@ -1,7 +1,7 @@
 // The designer of classes 4 and 5: how answers are judged, the figure orders and ranges, and
 // whole games under the real main loop: a lesson stepped through, exercises answered right
 // and wrong three times with their log records, and random input.
-#include "game_fixture.h"
+#include "designer_fixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,22 +82,11 @@ TEST(DesignerRules, TheLevelsRangeShrinksToItsEnabledFiguresAndNeverRunsPastIt) 
 
 // Whole games of classes 4 and 5 in the real main loop. Printing goes to a stand-in printer
 // command that keeps nothing, so that a test never sends a sheet to a real printer.
-class DesignerTest : public GameTest {
+class DesignerTest : public DesignerGameTest {
   protected:
     void Start(int schoolClass, bool lessons, bool exercises, bool drawing) {
-        theProfile.schoolClass = schoolClass;
-        theProfile.levelChoice = 1;
-        theProfile.topicFlags[0] = lessons;
-        theProfile.topicFlags[1] = exercises;
-        theProfile.topicFlags[2] = drawing;
-        theProfile.designerExercises = 1;
-        // Voices switched off: the character talks for as long as each voice lasts, on the
-        // program clock the test advances.
-        theProfile.messageSounds = 0;
-        h->SetMsPerFrame(20);
-        registeredActivities = true;
         UseStandInPrinter();
-        StartGame();
+        StartDesigner(schoolClass, lessons, exercises, drawing, 20);
     }
     void UseStandInPrinter() {
         const std::string bin = folder + "bin";
@@ -113,16 +102,6 @@ class DesignerTest : public GameTest {
         GameTest::TearDown();
     }
     std::string savedPath;
-    TDesignerDialog* Dialog() {
-        TMeroGameContext* g = Game();
-        if (!g) return nullptr;
-        auto* c = dynamic_cast<TDesignerContext*>(g->child);
-        return c ? dynamic_cast<TDesignerDialog*>(c->bottomDialog) : nullptr;
-    }
-    // Frames until the character has finished speaking.
-    bool Quiet() {
-        return h->RunUntil([this] { return Dialog() && !Dialog()->talking; }, 3000);
-    }
     void Type(const char* text) {
         for (const char* p = text; *p; ++p) {
             const char c = *p;

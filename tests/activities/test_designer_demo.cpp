@@ -2,7 +2,7 @@
 // script run to its end under the real main loop, what the sheet holds at its milestones, the
 // glossary and the calculator opened and closed by the context, the child's input ignored,
 // and Escape's leave question.
-#include "game_fixture.h"
+#include "designer_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +33,7 @@ struct DemoRecord {
     int toolsShown = 0; // tools taken whose button became the current one
 };
 
-class DesignerDemoTest : public GameTest {
+class DesignerDemoTest : public DesignerGameTest {
   protected:
     // The main menu's designer button: designer mode on, the game of the profile's class.
     void StartDemo(int schoolClass = 4) {
@@ -51,14 +51,6 @@ class DesignerDemoTest : public GameTest {
         hiddenBefore = PointerHideCount();
         StartGame();
         record.start = Now();
-    }
-    TDesignerContext* Context() {
-        TMeroGameContext* g = Game();
-        return g ? dynamic_cast<TDesignerContext*>(g->child) : nullptr;
-    }
-    TDesignerDialog* Dialog() {
-        TDesignerContext* c = Context();
-        return c ? dynamic_cast<TDesignerDialog*>(c->bottomDialog) : nullptr;
     }
     // The set of the sheet's points and sides in grid coordinates.
     using Node = std::pair<int, int>;

@@ -1,7 +1,7 @@
 // Free drawing in the designer with the mouse: the figure asked for, drawn with the pencil
 // point by point and side by side, is recognised (record 19, which carries nothing), stays on
 // the sheet and becomes the next turn's exercise.
-#include "game_fixture.h"
+#include "designer_fixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,16 +13,8 @@
 
 namespace {
 
-class DesignerDrawingTest : public GameTest {
+class DesignerDrawingTest : public DesignerGameTest {
   protected:
-    TDesignerDialog* Dialog() {
-        TMeroGameContext* g = Game();
-        auto* c = g ? dynamic_cast<TDesignerContext*>(g->child) : nullptr;
-        return c ? dynamic_cast<TDesignerDialog*>(c->bottomDialog) : nullptr;
-    }
-    bool Quiet() {
-        return h->RunUntil([this] { return Dialog() && !Dialog()->talking; }, 3000);
-    }
     void ClickAt(TVertex p) {
         h->MoveMouse(p.x, p.y);
         Frames(2);
@@ -35,16 +27,7 @@ class DesignerDrawingTest : public GameTest {
 };
 
 TEST_F(DesignerDrawingTest, ARecognisedDrawingBecomesTheNextExercise) {
-    theProfile.schoolClass = 4;
-    theProfile.levelChoice = 1;
-    theProfile.topicFlags[0] = 0;
-    theProfile.topicFlags[1] = 0;
-    theProfile.topicFlags[2] = 1;
-    theProfile.designerExercises = 1;
-    theProfile.messageSounds = 0;
-    h->SetMsPerFrame(10);
-    registeredActivities = true;
-    StartGame();
+    StartDesigner(4, false, false, true, 10);
     TDesignerDialog* d = Dialog();
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(designerState.freeDrawing);

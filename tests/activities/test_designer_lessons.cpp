@@ -2,7 +2,7 @@
 // and the areas of class 5 at each level: the last step's text is said, its animation runs to
 // its end and the character falls silent. With MERO_SCREENS set to a folder, the screen of
 // each last step is saved there (designer-lesson-class<C>-figure<F>.bmp) to be looked at.
-#include "game_fixture.h"
+#include "designer_fixture.h"
 
 #include <SDL.h>
 
@@ -17,31 +17,10 @@
 
 namespace {
 
-class DesignerLessonTest : public GameTest {
+class DesignerLessonTest : public DesignerGameTest {
   protected:
     void Start(int schoolClass, int level) {
-        theProfile.schoolClass = schoolClass;
-        theProfile.levelChoice = level;
-        theProfile.topicFlags[0] = 1;
-        theProfile.topicFlags[1] = 0;
-        theProfile.topicFlags[2] = 0;
-        theProfile.messageSounds = 0;
-        h->SetMsPerFrame(10);
-        registeredActivities = true;
-        StartGame();
-    }
-    // Escape, and yes to the leave question once it is up: the designer's close button posts
-    // the question's command, which arrives some frames after the key ('s' before it would be
-    // the print tool's hotkey).
-    void LeaveDesigner() {
-        h->PressKey(SDLK_ESCAPE, KMOD_NONE, 27);
-        Later(10, [this] { h->PressKey(SDLK_s, KMOD_NONE, 's'); });
-        Frames(30);
-    }
-    TDesignerDialog* Dialog() {
-        TMeroGameContext* g = Game();
-        auto* c = g ? dynamic_cast<TDesignerContext*>(g->child) : nullptr;
-        return c ? dynamic_cast<TDesignerDialog*>(c->bottomDialog) : nullptr;
+        StartDesigner(schoolClass, true, false, false, 10, level);
     }
     // Runs the step's animation on the program clock until it has finished (the sweeping rows
     // and the moving pieces run until the step changes: a while of them) and the character has

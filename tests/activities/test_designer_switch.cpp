@@ -3,7 +3,7 @@
 // field opens the keypad, whose keys the scan lights one after the other, and the pointer
 // presses the check button. Also: the character's talking lasts as long as its message, even
 // when the tools' sounds play meanwhile.
-#include "game_fixture.h"
+#include "designer_fixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,43 +21,11 @@
 
 namespace {
 
-class DesignerSwitchTest : public GameTest {
+class DesignerSwitchTest : public DesignerGameTest {
   protected:
-    // Class 4, exercises only, one exercise; voices off, so that the character talks for as
-    // long as each voice lasts on the program clock the test advances.
+    // Exercises (and the lessons when asked), one exercise.
     void Start(int schoolClass, bool lessons = false) {
-        theProfile.schoolClass = schoolClass;
-        theProfile.levelChoice = 1;
-        theProfile.topicFlags[0] = lessons;
-        theProfile.topicFlags[1] = 1;
-        theProfile.topicFlags[2] = 0;
-        theProfile.designerExercises = 1;
-        theProfile.messageSounds = 0;
-        h->SetMsPerFrame(10);
-        registeredActivities = true;
-        StartGame();
-    }
-    // Escape, and yes to the leave question once it is up: the designer's close button posts
-    // the question's command, which arrives some frames after the key ('s' before it would be
-    // the print tool's hotkey).
-    void LeaveDesigner() {
-        h->PressKey(SDLK_ESCAPE, KMOD_NONE, 27);
-        Later(10, [this] { h->PressKey(SDLK_s, KMOD_NONE, 's'); });
-        Frames(30);
-    }
-    TDesignerDialog* Dialog() {
-        TMeroGameContext* g = Game();
-        if (!g) return nullptr;
-        auto* c = dynamic_cast<TDesignerContext*>(g->child);
-        return c ? dynamic_cast<TDesignerDialog*>(c->bottomDialog) : nullptr;
-    }
-    TDialog* Top() {
-        TMeroGameContext* g = Game();
-        auto* c = g ? dynamic_cast<TDesignerContext*>(g->child) : nullptr;
-        return c ? c->topDialog : nullptr;
-    }
-    bool Quiet(int frames = 3000) {
-        return h->RunUntil([this] { return Dialog() && !Dialog()->talking; }, frames);
+        StartDesigner(schoolClass, lessons, true, false, 10);
     }
     static std::string Answer(int hundredths) {
         char text[16];
