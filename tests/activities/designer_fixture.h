@@ -3,6 +3,9 @@
 #pragma once
 #include "game_fixture.h"
 
+#include <cstdio>
+#include <string>
+
 #include "activities/designer/designer.h"
 
 class DesignerGameTest : public GameTest {
@@ -39,6 +42,15 @@ class DesignerGameTest : public GameTest {
     // Frames until the character has finished speaking.
     bool Quiet(int frames = 3000) {
         return h->RunUntil([this] { return Dialog() && !Dialog()->talking; }, frames);
+    }
+    // An amount in hundredths as a child types it: a decimal comma, no ",00".
+    static std::string Answer(int hundredths) {
+        char text[16];
+        if (hundredths % 100 == 0)
+            std::snprintf(text, sizeof text, "%d", hundredths / 100);
+        else
+            std::snprintf(text, sizeof text, "%d,%02d", hundredths / 100, hundredths % 100);
+        return text;
     }
     // Escape, and yes to the leave question once it is up: the designer's close button posts
     // the question's command, which arrives some frames after the key ('s' before it would be

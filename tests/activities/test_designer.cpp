@@ -114,14 +114,6 @@ class DesignerTest : public DesignerGameTest {
     // Random keys, clicks and drags out of the window, fed every frame for a bounded budget,
     // then the way out.
     void RandomRun(int schoolClass);
-    static std::string Answer(int hundredths) {
-        char text[16];
-        if (hundredths % 100 == 0)
-            std::snprintf(text, sizeof text, "%d", hundredths / 100);
-        else
-            std::snprintf(text, sizeof text, "%d,%02d", hundredths / 100, hundredths % 100);
-        return text;
-    }
 };
 
 TEST_F(DesignerTest, ClassFourStepsThroughItsLessonsForwardAndBack) {

@@ -27,14 +27,6 @@ class DesignerSwitchTest : public DesignerGameTest {
     void Start(int schoolClass, bool lessons = false) {
         StartDesigner(schoolClass, lessons, true, false, 10);
     }
-    static std::string Answer(int hundredths) {
-        char text[16];
-        if (hundredths % 100 == 0)
-            std::snprintf(text, sizeof text, "%d", hundredths / 100);
-        else
-            std::snprintf(text, sizeof text, "%d,%02d", hundredths / 100, hundredths % 100);
-        return text;
-    }
 };
 
 // --- one switch -----------------------------------------------------------------------------
