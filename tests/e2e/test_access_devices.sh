@@ -6,8 +6,6 @@
 # near the end of every scan period. Screenshots are kept in the build folder's "screens".
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
-mkdir -p "$SHOTS"
 
 shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/access-$1.png"; }
 # Whether the pixel (x, y) of a screenshot is the lit red of a disc rather than white.

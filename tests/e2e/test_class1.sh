@@ -12,17 +12,11 @@
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 command -v python3 >/dev/null || fail "python3 is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
 GARDEN=$(cd "$GAME_DIR/.." && pwd)/content/resource/11-2-garden.bmp
 FIND="$(dirname "$0")/find_figures.py"
 [ -s "$GARDEN" ] || fail "no garden picture at $GARDEN: build first"
-mkdir -p "$SHOTS"
 # On a failure the screen as it was goes to the screenshots too.
-eval "original_$(declare -f fail)"
-fail() {
-    import -window root "$SHOTS/class1-failed.png" 2>/dev/null
-    original_fail "$@"
-}
+FAILED_SHOT=class1-failed
 
 shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/class1-$1.png"; }
 grab() { import -window root "$WORK/now.png" 2>/dev/null; }

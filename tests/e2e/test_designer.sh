@@ -17,14 +17,8 @@
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 command -v python3 >/dev/null || fail "python3 is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
 FIND="$(dirname "$0")/find_points.py"
-mkdir -p "$SHOTS"
-eval "original_$(declare -f fail)"
-fail() {
-    import -window root "$SHOTS/designer-e2e-failed.png" 2>/dev/null
-    original_fail "$@"
-}
+FAILED_SHOT=designer-e2e-failed
 
 CLASS=4
 shot() {

@@ -7,8 +7,6 @@
 # e2e-timeout: 200
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
-mkdir -p "$SHOTS"
 
 key() { send_keys "$win" "$1"; sleep "${2:-0.4}"; }
 grab() { import -window root "$1" 2>/dev/null; }

@@ -7,8 +7,6 @@ source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 PRINT_LOG=$(cd "$GAME_DIR/.." && pwd)/tests/e2e/e2e_print_log
 [ -x "$PRINT_LOG" ] || fail "e2e_print_log is not built"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
-mkdir -p "$SHOTS"
 
 shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/game-$1.png"; }
 region() { convert "$WORK/$1.png" -crop "$2" +repage -format '%#' info:; }

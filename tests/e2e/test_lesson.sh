@@ -9,8 +9,6 @@
 # e2e-timeout: 240
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
-mkdir -p "$SHOTS"
 
 shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/lesson-e2e-$1.png"; }
 # The colour of one pixel of a screenshot, as "r g b".

@@ -15,17 +15,10 @@
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 command -v python3 >/dev/null || fail "python3 is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
 ARROWS=$(cd "$GAME_DIR/.." && pwd)/content/resource
 STEER="$(dirname "$0")/switch_steer.py"
 [ -s "$ARROWS/4-1-arrow0.bmp" ] || fail "no arrow pictures in $ARROWS: build first"
-mkdir -p "$SHOTS"
-eval "original_$(declare -f fail)"
-fail() {
-    import -window root "$SHOTS/lesson-switch-failed.png" 2>/dev/null
-    tail -n 5 "$WORK/mero.log" >&2
-    original_fail "$@"
-}
+FAILED_SHOT=lesson-switch-failed
 
 shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/lesson-switch-$1.png"; }
 pixel() { convert "$WORK/$1.png" -crop "1x1+$2+$3" +repage -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:; }

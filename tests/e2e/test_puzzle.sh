@@ -13,14 +13,8 @@
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 command -v python3 >/dev/null || fail "python3 is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
 FIND="$(dirname "$0")/find_pieces.py"
-mkdir -p "$SHOTS"
-eval "original_$(declare -f fail)"
-fail() {
-    import -window root "$SHOTS/puzzle-e2e-failed.png" 2>/dev/null
-    original_fail "$@"
-}
+FAILED_SHOT=puzzle-e2e-failed
 
 shot() {
     import -window root "$WORK/$1.png" || fail "screenshot $1"

@@ -11,15 +11,9 @@
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 command -v python3 >/dev/null || fail "python3 is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
 FIND="$(dirname "$0")/find_pieces.py"
 STEER="$(dirname "$0")/steer_pointer.py"
-mkdir -p "$SHOTS"
-eval "original_$(declare -f fail)"
-fail() {
-    import -window root "$SHOTS/puzzle-switch-failed.png" 2>/dev/null
-    original_fail "$@"
-}
+FAILED_SHOT=puzzle-switch-failed
 
 shot() {
     import -window root "$WORK/$1.png" || fail "screenshot $1"

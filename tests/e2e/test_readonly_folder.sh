@@ -4,8 +4,6 @@
 # quitting ends the program normally, with the reason on the error stream.
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
-mkdir -p "$SHOTS"
 shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/"; }
 region() { convert "$WORK/$1.png" -crop "$2" +repage -format '%#' info:; }
 key() { send_keys "$win" "$1"; sleep 0.3; }

@@ -5,8 +5,6 @@
 # before (Bruno, Carla) and their log entries are left byte for byte as they were.
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
-SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
-mkdir -p "$SHOTS"
 
 shot() { import -window root "$WORK/$1.png" || fail "screenshot $1"; cp "$WORK/$1.png" "$SHOTS/users-$1.png"; }
 key() { send_keys "$win" "$1"; sleep "${2:-0.4}"; }

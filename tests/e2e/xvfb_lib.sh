@@ -33,7 +33,17 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# Screenshots go to the build's "screens" folder. A script that sets FAILED_SHOT (a name)
+# keeps the screen as it was when it failed there, and shows the end of mero's output.
+SHOTS=$(cd "$GAME_DIR/.." && pwd)/screens
+mkdir -p "$SHOTS"
+FAILED_SHOT=""
+
 fail() {
+    if [ -n "$FAILED_SHOT" ]; then
+        import -window root "$SHOTS/$FAILED_SHOT.png" 2>/dev/null
+        [ -s "$WORK/mero.log" ] && tail -n 5 "$WORK/mero.log" >&2
+    fi
     echo "FAIL: $*" >&2
     exit 1
 }
