@@ -60,17 +60,7 @@ key i
 key t
 key r
 shot menu
-# The control dialog: the device on, the keyboard, one switch; the scan interval at its
-# shortest (5 tenths), the pointer at its fastest (200). The pointer moves while the switch
-# is held (as it comes).
-key F6
-key a
-key t
-key u
-key i
-for _ in $(seq 4); do key Left 0.1; done
-key v
-for _ in $(seq 20); do key Right 0.05; done
+set_one_fast_switch
 shot control
 key Escape 0.6
 key F10 1.5

@@ -184,6 +184,23 @@ enter_menu() {
     sleep 0.4
 }
 
+# In the main menu: the control dialog (F6) makes the keyboard one switch (the space bar) with
+# automatic scanning, the scan interval at its shortest (5 tenths) and the pointer at its
+# fastest (200); the pointer moves while the switch is held (as it comes). The dialog is left
+# open for the script to look at; Escape closes it.
+set_one_fast_switch() {
+    local k
+    for k in F6 a t u i; do
+        send_keys "$win" "$k"
+        sleep 0.4
+    done
+    for _ in $(seq 4); do send_keys "$win" Left; sleep 0.1; done
+    send_keys "$win" v
+    sleep 0.4
+    for _ in $(seq 20); do send_keys "$win" Right; sleep 0.05; done
+    sleep 0.35
+}
+
 # The record types of the game log (DATA/USERS.DAT of the copied game), in order; "none"
 # while there is no log.
 log_types() {
