@@ -54,11 +54,7 @@ inline TApp* BenchGame(benchmark::State& state, int schoolClass) {
 // One frame of the program's own work: the event pass and the idle pass through the
 // application and its children, and the frame pushed to the display (no sleep).
 inline void Frame(TApp* app, TEvent& ev) {
-    GetEvent(ev);
-    for (TContext* c = app; c; c = c->child)
-        c->HandleEvent(ev);
-    for (TContext* c = app; c; c = c->child)
-        c->Idle();
+    PassFrame(app, ev);
     RefreshFrame();
 }
 

@@ -36,14 +36,8 @@ static void BM_GameFrameWork(benchmark::State& state) {
     if (!app) return;
     TEvent ev;
     ClearEvent(ev);
-    for (auto _ : state) {
-        GetEvent(ev);
-        for (TContext* c = app; c; c = c->child)
-            c->HandleEvent(ev);
-        for (TContext* c = app; c; c = c->child)
-            c->Idle();
-        RefreshFrame();
-    }
+    for (auto _ : state)
+        Frame(app, ev);
 }
 BENCHMARK(BM_GameFrameWork)->Unit(benchmark::kMicrosecond);
 
@@ -63,11 +57,7 @@ static void BM_GameFrameRedrawingTheBalloon(benchmark::State& state) {
     TEvent ev;
     ClearEvent(ev);
     for (auto _ : state) {
-        GetEvent(ev);
-        for (TContext* c = app; c; c = c->child)
-            c->HandleEvent(ev);
-        for (TContext* c = app; c; c = c->child)
-            c->Idle();
+        PassFrame(app, ev);
         DrawBalloon(100, 228, 40, 40, 600, 200, GetText(txt::WALK_FALL), 0);
         RefreshFrame();
     }

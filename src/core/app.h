@@ -66,4 +66,8 @@ void RunModal(TApp* app, TContext* modal);
 void BeginRun(TApp* app, TEvent& ev);
 // One frame; false once the loop must end.
 bool RunFrame(TApp* app, TEvent& ev);
+// A frame's passes alone: the next event offered down the chain, then the idle pass; the
+// screen is neither pushed nor the rest taken (benchmarks time the work). False when the
+// program is to quit.
+bool PassFrame(TApp* app, TEvent& ev);
 void EndRun(TApp* app);

@@ -31,12 +31,16 @@ void BeginRun(TApp* app, TEvent& ev) {
     app->quitRequested = false;
 }
 
-bool RunFrame(TApp* app, TEvent& ev) {
+bool PassFrame(TApp* app, TEvent& ev) {
     GetEvent(ev);
     EventPass(app, ev);
     if (app->quitRequested) return false;
     IdlePass(app);
-    if (app->quitRequested) return false;
+    return !app->quitRequested;
+}
+
+bool RunFrame(TApp* app, TEvent& ev) {
+    if (!PassFrame(app, ev)) return false;
     RestAfterFrame(FrameWasBusy(ev, RefreshFrame()));
     return ev.command != cmQuit;
 }

@@ -89,6 +89,18 @@ class GameTest : public ::testing::Test {
         });
     }
 
+    // The keyboard as one switch (the space bar) with automatic scanning, a scan step every
+    // scanPeriod tenths of a second, taken at once (no accept delay).
+    void UseOneKeyboardSwitch(int scanPeriod) {
+        DeviceSettings& s = theProfile.deviceSettings;
+        s.deviceOn = 1;
+        s.deviceKind = 1;
+        s.switchCount = 1;
+        s.directional = 0;
+        s.acceptDelay = 0;
+        s.scanPeriod = uint8_t(scanPeriod);
+    }
+
     // Children press everything: for `frames` frames (counted also inside modal loops, where
     // the input is fed as well) each frame draws one of `choices` actions: a pointer move, also
     // out of the window, a press, a release, a key of `keys`, `extra` (when given), or nothing.

@@ -208,13 +208,7 @@ TEST_F(BasketTest, DragModeDecidesWhichMouseButtonEventPutsTheFigureDown) {
 // basket; the switch takes and puts down. The first figure goes into a wrong basket, so the
 // second try is played by switch too.
 TEST_F(BasketTest, OneSwitchWithAutomaticScanningPlaysAStage) {
-    DeviceSettings& s = theProfile.deviceSettings;
-    s.deviceOn = 1;
-    s.deviceKind = 1; // the keyboard
-    s.switchCount = 1;
-    s.directional = 0;
-    s.acceptDelay = 0;
-    s.scanPeriod = 10; // a scan step every second
+    UseOneKeyboardSwitch(10); // a scan step every second
     StartGame();
     ASSERT_TRUE(WaitPhase(2));
     auto press = [this] {
@@ -357,13 +351,7 @@ TEST_F(BasketTest, RandomInputNeverBreaksTheGame) {
 // moments (during the speeches, the demonstration, a fall, the check) and the mouse moved
 // now and then, without a crash or a stuck state.
 TEST_F(BasketTest, RandomSwitchPressesNeverBreakTheGame) {
-    DeviceSettings& s = theProfile.deviceSettings;
-    s.deviceOn = 1;
-    s.deviceKind = 1; // the keyboard: the space bar is the switch
-    s.switchCount = 1;
-    s.directional = 0;
-    s.acceptDelay = 0;
-    s.scanPeriod = 5;
+    UseOneKeyboardSwitch(5);
     StartGame();
     std::srand(23);
     bool down = false;

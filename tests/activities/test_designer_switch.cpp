@@ -35,13 +35,8 @@ class OneSwitch : public DesignerSwitchTest {
   protected:
     void SetUp() override {
         DesignerSwitchTest::SetUp();
+        UseOneKeyboardSwitch(10); // a scan step every second
         DeviceSettings& s = theProfile.deviceSettings;
-        s.deviceOn = 1;
-        s.deviceKind = 1; // the keyboard: the space bar is the switch
-        s.switchCount = 1;
-        s.directional = 0;
-        s.acceptDelay = 0;
-        s.scanPeriod = 10;    // a scan step every second
         s.pointerSpeed = 195; // a pixel every 10 ms
         s.holdToMove = 0;     // a press starts the pointer, the next stops it
         s.accelerate = 0;

@@ -56,13 +56,7 @@ TEST_F(GameTest, OneGameLogsDateTimeAndProfileThenLeavingWithYes) {
 // Each round opens the question and presses one scan step later than the round before; a
 // press that lands on another button closes the question without leaving.
 TEST_F(GameTest, OneSwitchWithAutomaticScanningAnswersTheLeaveQuestionYes) {
-    DeviceSettings& s = theProfile.deviceSettings;
-    s.deviceOn = 1;
-    s.deviceKind = 1; // the keyboard
-    s.switchCount = 1;
-    s.directional = 0;
-    s.acceptDelay = 0;
-    s.scanPeriod = 20; // a scan step every 2 s
+    UseOneKeyboardSwitch(20); // a scan step every 2 s
     h->SetMsPerFrame(10);
     StartGame();
     ASSERT_NE(Game(), nullptr);

@@ -246,13 +246,7 @@ TEST_F(LessonTest, EverySentenceFitsItsBalloon) {
 // press on "next" steps the chapter on; the exercise at its end switches the pointer mode on
 // for the scene, and the lesson switches it off again when the exercise is over.
 TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMode) {
-    DeviceSettings& d = theProfile.deviceSettings;
-    d.deviceOn = 1;
-    d.deviceKind = 1; // the keyboard
-    d.switchCount = 1;
-    d.directional = 0;
-    d.acceptDelay = 0;
-    d.scanPeriod = 5; // a scan step every half second
+    UseOneKeyboardSwitch(5); // a scan step every half second
     StartLesson(1);
     ASSERT_TRUE(GameAccessDeviceRunning());
     EXPECT_FALSE(pointerMode);

@@ -19,16 +19,6 @@ constexpr int kNextX = 155, kNextY = 35; // the bar's "next" button
 class LessonDoublePress : public LessonTest,
                           public ::testing::WithParamInterface<std::tuple<Second, int>> {
   protected:
-    // The keyboard as one switch (the space bar) with automatic scanning of the bar.
-    void UseOneSwitch() {
-        DeviceSettings& d = theProfile.deviceSettings;
-        d.deviceOn = 1;
-        d.deviceKind = 1;
-        d.switchCount = 1;
-        d.directional = 0;
-        d.acceptDelay = 0;
-        d.scanPeriod = 5;
-    }
     bool FocusOnNext() {
         auto* b = dynamic_cast<TButton*>(Bar()->current);
         return b && b->command == cmLessonNextStep;
@@ -53,7 +43,7 @@ class LessonDoublePress : public LessonTest,
 TEST_P(LessonDoublePress, TheExerciseOpensOnceInItsChapter) {
     const Second second = std::get<0>(GetParam());
     const int gap = std::get<1>(GetParam());
-    if (second == kSwitch) UseOneSwitch();
+    if (second == kSwitch) UseOneKeyboardSwitch(5); // the scan walks the bar
     StartLesson(1);
     // Chapter 0 has the steps 1, 2, 3, 4 and 8 (the arrow keys stay the bar's with one
     // switch).

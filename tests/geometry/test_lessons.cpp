@@ -78,7 +78,9 @@ TEST_F(LessonTest, ATriangleIsLitSideBySideBlinkedTwiceThenMeasuredSideBySide) {
         EXPECT_FALSE(Red(area->SegmentAt(i))) << i;
         Wait(2);
         EXPECT_TRUE(Red(area->SegmentAt(i))) << i;
-        if (i > 0) EXPECT_FALSE(Red(area->SegmentAt(i - 1))) << i;
+        if (i > 0) {
+            EXPECT_FALSE(Red(area->SegmentAt(i - 1))) << i;
+        }
     }
     // All sides on, off, on, off: four changes, the first after 600 ms, then 300 ms apart.
     for (int change = 0; change < 4; ++change) {
