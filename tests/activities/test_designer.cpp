@@ -159,14 +159,18 @@ TEST_F(DesignerTest, ClassFourStepsThroughItsLessonsForwardAndBack) {
 }
 
 TEST_F(DesignerTest, ClassFiveAnswersAnExerciseRightAndTheGameEnds) {
+    // The triangle's area needs its height drawn first: the rectangle and the square only,
+    // so that the answer is known as soon as the figure stands.
+    theProfile.exerciseFlags[9 + 2] = 0;
     Start(5, false, true, false);
     TDesignerDialog* d = Dialog();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(designerState.perimeterMode);
     EXPECT_EQ(d->section, 2);
+    EXPECT_NE(d->figure, 3);
     ASSERT_TRUE(Quiet());
     const int expected = d->drawingArea->Area();
-    if (expected < 0) GTEST_SKIP() << "a figure that needs its height first";
+    ASSERT_GT(expected, 0);
     Type(Answer(expected).c_str());
     Key(SDLK_RETURN, 13);
     EXPECT_EQ(d->lastSaid, 200);

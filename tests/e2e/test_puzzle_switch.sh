@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # e2e-timeout: 420
 # Class 3 in the real program with one switch: the control dialog makes the space bar one
-# switch with automatic scanning (scan every second, a quick pointer, "move while
-# pressed"), and the first puzzle of level 1 is solved by that switch alone: the pointer
-# travels while the switch is held in the direction its arrow shows, and the switch clicks
-# while the "click here" ring is shown (steer_pointer.py watches the arrow on the screen and
-# the pointer's position). The start button of the choice dialog is clicked that way, then
-# every piece is taken and laid in its place (found on the screen by find_pieces.py). The
-# log holds the records 12 and 13. Screenshots go to the build's "screens" folder.
+# switch with automatic scanning (a quick scan and pointer, "move while pressed"), and the
+# first puzzle of level 1 is solved by that switch alone: the pointer travels while the
+# switch is held in the direction its arrow shows, and the switch clicks while the "click
+# here" ring is shown (switch_steer.py watches the arrow on the screen and the pointer's
+# position). The start button of the choice dialog is clicked that way, then every piece is
+# taken and laid in its place (found on the screen by find_pieces.py). The log holds the
+# records 12 and 13. Screenshots go to the build's "screens" folder.
 source "$(dirname "$0")/xvfb_lib.sh" "$1"
 command -v import >/dev/null || fail "ImageMagick's import is needed"
 command -v python3 >/dev/null || fail "python3 is needed"
 FIND="$(dirname "$0")/find_pieces.py"
-STEER="$(dirname "$0")/steer_pointer.py"
+STEER="$(dirname "$0")/switch_steer.py"
+ARROWS=$(cd "$GAME_DIR/.." && pwd)/content/resource
+[ -s "$ARROWS/4-1-arrow0.bmp" ] || fail "no arrow pictures in $ARROWS: build first"
 FAILED_SHOT=puzzle-switch-failed
 
 shot() {
@@ -20,7 +22,7 @@ shot() {
     cp "$WORK/$1.png" "$SHOTS/puzzle-switch-$1.png"
 }
 key() { send_keys "$win" "$1"; sleep "${2:-0.4}"; }
-steer() { python3 "$STEER" "$win" space "$@" || fail "steering ($*): $(log_types)"; }
+point() { python3 "$STEER" click "$ARROWS" "$1" "$2" 60 || fail "no click at $1,$2: $(log_types)"; }
 logged() { log_types | tr ' ' '\n' | grep -cx "$1"; }
 
 start_x
@@ -28,23 +30,14 @@ start_mero
 win=$(mero_window) || fail "no window: $(cat "$WORK/mero.log")"
 enter_menu Lia 3
 key f
-key F6
-key a # the device on
-key t # the keyboard
-key u # one switch: the space bar, the scan moves on by itself
-key i # the scan period: 2 s down to 1 s
-key Left
-key Left
-key v # the pointer speed: 100 up to 185 (a step every 20 ms)
-for _ in $(seq 1 17); do key Right 0.1; done
+set_one_fast_switch
 shot control
 key Escape
 T0=$SECONDS
 key F10 1.5
 shot choice
 # "Gioca!" at (170, 360)-(470, 420).
-steer goto 320 390 12
-steer click
+point 320 390
 sleep 1
 shot board
 [ "$(logged 12)" = 1 ] || fail "the switch did not start the puzzle: $(log_types)"
@@ -54,10 +47,8 @@ PIECES=$(python3 "$FIND" "$WORK/board.png") || fail "cannot read the pieces: $PI
 [ -n "$PIECES" ] || fail "no pieces on the board"
 echo "pieces (x y dx dy):" $PIECES
 while read -r x y dx dy; do
-    steer goto "$x" "$y" 6
-    steer click
-    steer goto $((x + dx)) $((y + dy)) 6
-    steer click
+    point "$x" "$y"
+    point $((x + dx)) $((y + dy))
     shot "after-$x-$y"
 done <<<"$PIECES"
 for _ in $(seq 1 20); do

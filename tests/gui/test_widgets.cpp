@@ -3,6 +3,8 @@
 #include "gui_fixture.h"
 #include "menu_probe.h"
 
+#include <algorithm>
+
 #include "base/dstring.h"
 #include "gui/button.h"
 #include "gui/colorselector.h"
@@ -120,6 +122,40 @@ TEST_F(WidgetTest, CheckBoxesToggleByClickHotkeyAndSpace) {
     third->SetState(vsEnabled, false);
     ClickAt(third->x1 + 30, (third->y1 + third->y2) / 2);
     EXPECT_FALSE(checks[2]);
+}
+
+// The switch-steered pointer clicks with press and release in one event record: radio
+// buttons, check boxes and menu lines each answer it once, as they answer a mouse click.
+TEST_F(WidgetTest, AWholeClickInOneEventChoosesTogglesAndPressesOnce) {
+    int choice = 1;
+    auto* radios = new TRadioButtons(60, 60, 300, 200, "Figure", &choice, 0);
+    for (const char* s : {"~U~no", "~D~ue", "~T~re"})
+        radios->Add(s);
+    bool checks[2] = {false, false};
+    auto* boxes = new TCheckBoxes(60, 220, 300, 320, nullptr, checks, 0);
+    boxes->Add("~R~osso");
+    boxes->Add("~V~erde");
+    auto* line = new TMenuLine(340, 100, 580, 126, "~N~uovo", -1, 401, 0);
+    dialog->Insert(radios);
+    dialog->Insert(boxes);
+    dialog->Insert(line);
+    Open(radios);
+    auto click = [this](const TView* v) {
+        TEvent ev = ClickEvent(v->x1 + 30, (v->y1 + v->y2) / 2);
+        ev.pointerMoved = true;
+        ev.mouseFlags |= kMouseLeftReleased;
+        dialog->HandleEvent(ev);
+        h.RunFrames(4);
+    };
+    click(static_cast<TView*>(radios->children->At(2)));
+    EXPECT_EQ(choice, 3);
+    click(static_cast<TView*>(boxes->children->At(1)));
+    EXPECT_FALSE(checks[0]);
+    EXPECT_TRUE(checks[1]); // toggled once, not back
+    EXPECT_EQ(dialog->current, boxes);
+    click(line);
+    EXPECT_EQ(dialog->current, line);
+    EXPECT_EQ(std::count(menu->commands.begin(), menu->commands.end(), 401), 1);
 }
 
 // --- menu lines and labels ---
