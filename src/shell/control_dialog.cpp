@@ -62,15 +62,17 @@ TControlDialog::TControlDialog(DeviceSettings* s)
         Add(sl);
         return sl;
     };
-    auto checkBox = [&](int ax1, int ay1, int ax2, int ay2, TextId id, uint8_t* flag) {
+    auto checkBoxes = [&](int ax1, int ay1, int ax2, int ay2,
+                          std::initializer_list<std::pair<TextId, uint8_t*>> flags) {
         const TRect r = at(ax1, ay1, ax2, ay2);
         auto* box = new TByteCheckBoxes(r.x1, r.y1, r.x2, r.y2, nullptr, nullptr, 0);
-        box->AddFlag(GetText(id), flag);
+        for (const auto& f : flags)
+            box->AddFlag(GetText(f.first), f.second);
         Add(box);
         return box;
     };
 
-    deviceOnBox = checkBox(20, 20, 270, 70, txt::CONTROL_DEVICE_ON, &s->deviceOn);
+    deviceOnBox = checkBoxes(20, 20, 270, 70, {{txt::CONTROL_DEVICE_ON, &s->deviceOn}});
     TRect r = at(-270, 25, -170, 65);
     helpButton = new TTextButton(r.x1, r.y1, r.x2, r.y2, GetText(txt::CONTROL_HELP), SDLK_F1,
                                  cmHelp, boCentered);
@@ -111,8 +113,12 @@ TControlDialog::TControlDialog(DeviceSettings* s)
     pointerCaption = text(20, -90, -200, -50, txt::CONTROL_SPEED_CAPTION);
     pointerSlider =
         slider(-50, -30, &s->pointerSpeed, 5, 200, 5, txt::CONTROL_SPEED_LABEL, pointerLabel);
-    holdBox = checkBox(-190, -90, -20, -50, txt::CONTROL_HOLD_TO_MOVE, &s->holdToMove);
-    accelerateBox = checkBox(-190, -50, -20, -30, txt::CONTROL_ACCELERATE, &s->accelerate);
+    // The two pointer options side by side in one framed group: the lower one alone would be
+    // 20 pixels high, too low for a frame round its box, and its own background would wipe
+    // the frame out.
+    pointerBoxes = checkBoxes(
+        -190, -90, -20, -30,
+        {{txt::CONTROL_HOLD_TO_MOVE, &s->holdToMove}, {txt::CONTROL_ACCELERATE, &s->accelerate}});
 
     Show(); // lays the selectors' items out
     LockDraw();
@@ -153,7 +159,7 @@ void TControlDialog::Idle() {
             const bool scan = mode == 1 && kind != kNoInput;
             for (TView* v : {scanCaption, scanLabel, scanSlider, scanUnit})
                 SetVisible(v, scan);
-            for (TView* v : {pointerCaption, pointerSlider, pointerLabel, holdBox, accelerateBox})
+            for (TView* v : {pointerCaption, pointerSlider, pointerLabel, pointerBoxes})
                 SetVisible(v, kind != kNoInput);
             lastMode = mode;
             changed = true;

@@ -47,8 +47,7 @@ class TControlDialog : public TDialog {
     TView* pointerCaption = nullptr;
     TView* pointerLabel = nullptr;
     TView* pointerSlider = nullptr;
-    TView* holdBox = nullptr;
-    TView* accelerateBox = nullptr;
+    TView* pointerBoxes = nullptr; // "move while pressed" and "accelerate"
 
   private:
     void Add(TView* v) { Insert(v); }

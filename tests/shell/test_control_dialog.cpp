@@ -54,9 +54,9 @@ class ControlDialogTest : public ShellTest {
              {dialog->delayCaption, dialog->delayLabel, dialog->delaySlider, dialog->delayUnit})
             EXPECT_EQ(Shown(v), on);
         if (!on) {
-            for (TView* v : {static_cast<TView*>(dialog->modeGroup),
-                             static_cast<TView*>(dialog->portGroup), dialog->scanSlider,
-                             dialog->pointerSlider, dialog->holdBox, dialog->accelerateBox})
+            for (TView* v :
+                 {static_cast<TView*>(dialog->modeGroup), static_cast<TView*>(dialog->portGroup),
+                  dialog->scanSlider, dialog->pointerSlider, dialog->pointerBoxes})
                 EXPECT_FALSE(Shown(v));
             return;
         }
@@ -69,7 +69,7 @@ class ControlDialogTest : public ShellTest {
              {dialog->scanCaption, dialog->scanLabel, dialog->scanSlider, dialog->scanUnit})
             EXPECT_EQ(Shown(v), mode == 1 && kind != 5);
         for (TView* v : {dialog->pointerCaption, dialog->pointerLabel, dialog->pointerSlider,
-                         dialog->holdBox, dialog->accelerateBox})
+                         dialog->pointerBoxes})
             EXPECT_EQ(Shown(v), kind != 5);
         // The focus never rests on something hidden or disabled.
         ASSERT_NE(dialog->current, nullptr);
@@ -155,6 +155,36 @@ TEST_F(ControlDialogTest, ClosingWritesTheModeBack) {
         EXPECT_EQ(settings.switchCount, c.switchCount);
         EXPECT_EQ(settings.directional, c.directional);
     }
+}
+
+// Every group's items stand inside the frame drawn round them (an item's background would
+// wipe the frame out where it overlaps), and the pointer options answer their own hotkeys.
+TEST_F(ControlDialogTest, GroupsHoldTheirItemsInsideTheirFramesAndPointerOptionsToggle) {
+    Open(Device(true, 1, 1, false));
+    int groups = 0;
+    for (TView* v = dialog->FirstChild(); v; v = dialog->NextOf(v)) {
+        auto* g = dynamic_cast<TCustomSelector*>(v);
+        if (!g) continue;
+        ++groups;
+        const TRect frame(g->x1 + 5, g->y1 + 5, g->x2 - 5, g->y2 - 5);
+        for (int i = 0; i < g->ItemCount(); ++i) {
+            const TView* item = Item(g, i);
+            EXPECT_TRUE(frame.x1 < item->x1 && item->x2 < frame.x2 && frame.y1 < item->y1 &&
+                        item->y2 < frame.y2)
+                << "item " << i << " of the group at " << g->x1 << "," << g->y1;
+        }
+    }
+    EXPECT_EQ(groups, 5);
+    EXPECT_EQ(static_cast<TCustomSelector*>(dialog->pointerBoxes)->ItemCount(), 2);
+    const uint8_t hold = settings.holdToMove, accelerate = settings.accelerate;
+    h->PressKey(SDLK_e, KMOD_NONE, 'e');
+    Frames(3);
+    EXPECT_EQ(settings.accelerate, !accelerate);
+    EXPECT_EQ(settings.holdToMove, hold);
+    h->PressKey(SDLK_p, KMOD_NONE, 'p');
+    Frames(3);
+    EXPECT_EQ(settings.holdToMove, !hold);
+    EXPECT_EQ(settings.accelerate, !accelerate);
 }
 
 TEST_F(ControlDialogTest, APortThatCannotBeOpenedGivesANoticeInsteadOfTheTest) {
