@@ -113,7 +113,7 @@ TControlDialog::TControlDialog(DeviceSettings* s)
     pointerCaption = text(20, -90, -200, -50, txt::CONTROL_SPEED_CAPTION);
     pointerSlider =
         slider(-50, -30, &s->pointerSpeed, 5, 200, 5, txt::CONTROL_SPEED_LABEL, pointerLabel);
-    // The two pointer options side by side in one framed group: the lower one alone would be
+    // The two pointer options one under the other in one framed group: the lower one alone would be
     // 20 pixels high, too low for a frame round its box, and its own background would wipe
     // the frame out.
     pointerBoxes = checkBoxes(
