@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "access/access_device.h"
 #include "activities/game/game_state.h"
 #include "activities/game/mero_game.h"
 #include "core/clock.h"
 #include "core/event.h"
 #include "data/gamelog.h"
+#include "geometry/vertex.h"
+#include "gui/view.h"
 #include "harness/harness.h"
 #include "shell/current_user.h"
 #include "shell/game_start.h"
@@ -99,6 +102,64 @@ class GameTest : public ::testing::Test {
         s.directional = 0;
         s.acceptDelay = 0;
         s.scanPeriod = uint8_t(scanPeriod);
+    }
+
+    // --- the switch-steered pointer, worked by one keyboard switch ---
+
+    // The pointer as the tests steer it: a press starts it, the next stops it, a pixel every
+    // 10 ms, and the program clock at 10 ms a frame, so a pixel a frame.
+    void UseSwitchPointer() {
+        DeviceSettings& s = theProfile.deviceSettings;
+        s.pointerSpeed = 195;
+        s.holdToMove = 0;
+        s.accelerate = 0;
+        h->SetMsPerFrame(10);
+    }
+    void PressSwitch() {
+        h->KeyDown(SDLK_SPACE, KMOD_NONE, ' ');
+        h->RunFrames(2);
+        h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
+        h->RunFrames(2);
+    }
+    static TVertex PointerAt() {
+        TVertex p{0, 0};
+        GetPointerPosition(p.x, p.y);
+        return p;
+    }
+    // Waits for the scan to show the arrow d (0 is the "click here" ring), presses the switch.
+    bool SwitchAtDirection(int d) {
+        if (!h->RunUntil([d] { return currentDirection == d; }, 2000)) return false;
+        PressSwitch();
+        return true;
+    }
+    // Sends the pointer in direction d (1 up, 3 right, 5 down, 7 left) until it has reached
+    // `target` on its axis, and stops it.
+    bool SwitchTravel(int d, int target) {
+        if (!SwitchAtDirection(d)) return false;
+        const bool horizontal = d == 3 || d == 7;
+        const bool increasing = d == 3 || d == 5;
+        const bool reached = h->RunUntil(
+            [&] {
+                const TVertex p = PointerAt();
+                const int v = horizontal ? p.x : p.y;
+                return increasing ? v >= target : v <= target;
+            },
+            2000);
+        PressSwitch();
+        return reached;
+    }
+    // Takes the pointer within a few pixels of (x, y), up or down first, and clicks there.
+    bool SwitchClickAt(int x, int y) {
+        const TVertex p = PointerAt();
+        if (y < p.y - 2 && !SwitchTravel(1, y)) return false;
+        if (y > p.y + 2 && !SwitchTravel(5, y)) return false;
+        const TVertex q = PointerAt();
+        if (x > q.x + 2 && !SwitchTravel(3, x)) return false;
+        if (x < q.x - 2 && !SwitchTravel(7, x)) return false;
+        return SwitchAtDirection(0);
+    }
+    bool SwitchClick(const TView* v) {
+        return SwitchClickAt((v->x1 + v->x2) / 2, (v->y1 + v->y2) / 2);
     }
 
     // Children press everything: for `frames` frames (counted also inside modal loops, where

@@ -36,57 +36,9 @@ class OneSwitch : public DesignerSwitchTest {
     void SetUp() override {
         DesignerSwitchTest::SetUp();
         UseOneKeyboardSwitch(10); // a scan step every second
-        DeviceSettings& s = theProfile.deviceSettings;
-        s.pointerSpeed = 195; // a pixel every 10 ms
-        s.holdToMove = 0;     // a press starts the pointer, the next stops it
-        s.accelerate = 0;
-        h->SetMsPerFrame(10); // a pixel a frame
+        UseSwitchPointer();
     }
-    void Press() {
-        h->KeyDown(SDLK_SPACE, KMOD_NONE, ' ');
-        Frames(2);
-        h->KeyUp(SDLK_SPACE, KMOD_NONE, ' ');
-        Frames(2);
-    }
-    static TVertex Pointer() {
-        TVertex p{0, 0};
-        GetPointerPosition(p.x, p.y);
-        return p;
-    }
-    // Waits for the scan to show the arrow d, presses the switch.
-    bool AtDirection(int d) {
-        if (!h->RunUntil([d] { return currentDirection == d; }, 2000)) return false;
-        Press();
-        return true;
-    }
-    // Sends the pointer in direction d (1 up, 3 right, 5 down, 7 left) until it has reached
-    // `target` on its axis, and stops it.
-    bool Travel(int d, int target) {
-        if (!AtDirection(d)) return false;
-        const bool horizontal = d == 3 || d == 7;
-        const bool increasing = d == 3 || d == 5;
-        const bool reached = h->RunUntil(
-            [&] {
-                const TVertex p = Pointer();
-                const int v = horizontal ? p.x : p.y;
-                return increasing ? v >= target : v <= target;
-            },
-            2000);
-        Press();
-        return reached;
-    }
-    // Takes the pointer within a few pixels of (x, y), up or down first, and clicks there
-    // (the click is the scan's "no direction" step).
-    bool PointAndClick(int x, int y) {
-        const TVertex p = Pointer();
-        if (y < p.y - 2 && !Travel(1, y)) return false;
-        if (y > p.y + 2 && !Travel(5, y)) return false;
-        const TVertex q = Pointer();
-        if (x > q.x + 2 && !Travel(3, x)) return false;
-        if (x < q.x - 2 && !Travel(7, x)) return false;
-        return AtDirection(0);
-    }
-    bool Click(TView* v) { return PointAndClick((v->x1 + v->x2) / 2, (v->y1 + v->y2) / 2); }
+    bool Click(TView* v) { return SwitchClick(v); }
     TTextButton* KeypadKey(char c) {
         auto* k = dynamic_cast<TTastierino*>(Top());
         if (!k || !k->children) return nullptr;
@@ -99,7 +51,7 @@ class OneSwitch : public DesignerSwitchTest {
     bool Select(const std::function<TView*()>& wanted) {
         if (!h->RunUntil([&] { return Top() && wanted() && Top()->current == wanted(); }, 3000))
             return false;
-        Press();
+        PressSwitch();
         return true;
     }
 };
@@ -120,9 +72,9 @@ TEST_F(OneSwitch, AnExerciseIsMeasuredAnsweredAndCheckedWithTheSwitchAlone) {
     EXPECT_EQ(designerState.currentTool, kToolRuler);
     TSegmento* side = area->SegmentAt(0);
     ASSERT_NE(side, nullptr);
-    ASSERT_TRUE(PointAndClick(side->a->x, side->a->y));
+    ASSERT_TRUE(SwitchClickAt(side->a->x, side->a->y));
     EXPECT_EQ(area->firstPick, side->a);
-    ASSERT_TRUE(PointAndClick(side->b->x, side->b->y));
+    ASSERT_TRUE(SwitchClickAt(side->b->x, side->b->y));
     EXPECT_GT(side->lengthTenths, 0) << "the ruler measured the side";
 
     // The answer field opens the keypad; the scan lights its keys and the switch types.

@@ -247,6 +247,7 @@ TEST_F(LessonTest, EverySentenceFitsItsBalloon) {
 // for the scene, and the lesson switches it off again when the exercise is over.
 TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMode) {
     UseOneKeyboardSwitch(5); // a scan step every half second
+    UseSwitchPointer();
     StartLesson(1);
     ASSERT_TRUE(GameAccessDeviceRunning());
     EXPECT_FALSE(pointerMode);
@@ -266,14 +267,16 @@ TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMod
     EXPECT_EQ(seen, (Steps{{0, 2}, {0, 3}, {0, 4}, {0, 8}, {0, 10}}));
     ASSERT_TRUE(h->RunUntil([&] { return Running() != nullptr; }, 100));
     EXPECT_TRUE(pointerMode);
-    // Ctrl+F10 (the teacher's key) and the continue button end it; the bar is scanned again
-    // without the pointer.
+    // Ctrl+F10 (the teacher's key) marks every figure found; the continue button, pressed
+    // with the switch-steered pointer, ends the exercise; the bar is scanned again without
+    // the pointer.
     ASSERT_TRUE(h->RunUntil([&] { return !Running()->topDialog; }, 1000));
     h->PressKey(SDLK_F10, KMOD_LCTRL);
     Frames(4);
     ASSERT_TRUE(
         h->RunUntil([&] { return Running()->doneButton->command == cmSearchContinue; }, 100));
-    PostCommand(cmSearchContinue);
+    ASSERT_TRUE(h->RunUntil([&] { return !Running()->topDialog; }, 1000));
+    ASSERT_TRUE(SwitchClick(Running()->doneButton));
     ASSERT_TRUE(h->RunUntil([&] { return !Running(); }, 200));
     Frames(6);
     EXPECT_FALSE(pointerMode);
