@@ -11,6 +11,7 @@
 #include "activities/designer/designer.h"
 #include "activities/designer/designer_rules.h"
 #include "audio/mixer.h"
+#include "geometry/answer_input.h"
 #include "geometry/lesson_area.h"
 #include "gui/button.h"
 #include "platform/files.h"
@@ -179,6 +180,91 @@ TEST_F(DesignerTest, ClassFiveAnswersAnExerciseRightAndTheGameEnds) {
     const std::vector<uint32_t> types = LoggedTypes();
     EXPECT_NE(std::find(types.begin(), types.end(), 15u), types.end());
     EXPECT_NE(std::find(types.begin(), types.end(), 17u), types.end());
+}
+
+// Every figure of both classes, alone in its level, answered right at once: the perimeter
+// in class 4, the area in class 5, where the triangle, the parallelogram and the trapezium
+// first need their height on the first side (before it the answer is no attempt).
+TEST_F(DesignerTest, EveryFigureOfBothClassesIsAnsweredRightAtOnce) {
+    UseStandInPrinter();
+    for (const int schoolClass : {4, 5}) {
+        const bool perimeter = schoolClass == 4;
+        for (int f = 1; f <= 9; ++f) {
+            SCOPED_TRACE(::testing::Message() << "class " << schoolClass << " figure " << f);
+            for (int g = 1; g <= 9; ++g)
+                theProfile.exerciseFlags[(perimeter ? 0 : 9) + g - 1] = g == f;
+            const size_t logged = LoggedTypes().size();
+            StartDesigner(schoolClass, false, true, false, 20, (f + 2) / 3);
+            TDesignerDialog* d = Dialog();
+            ASSERT_NE(d, nullptr);
+            ASSERT_EQ(d->figure, f);
+            ASSERT_TRUE(Quiet());
+            TDrawingArea* area = d->drawingArea;
+            const bool needsHeight = !perimeter && (f == 3 || f == 4 || f == 6);
+            if (needsHeight) {
+                ASSERT_LT(area->Area(), 0);
+                Type("5");
+                Key(SDLK_RETURN, 13);
+                EXPECT_EQ(d->lastSaid, 211);
+                EXPECT_EQ(d->errors, 0);
+                ASSERT_TRUE(Quiet());
+                std::memset(d->answerText, 0, sizeof d->answerText);
+                // The height tool, a corner off the first side, then that side.
+                TSegmento* base = area->SegmentAt(0);
+                TPunto* apex = nullptr;
+                for (int i = 0; i < area->points.count && !apex; ++i)
+                    if (area->PointAt(i) != base->a && area->PointAt(i) != base->b)
+                        apex = area->PointAt(i);
+                ASSERT_NE(apex, nullptr);
+                const TImageButton* tool = d->toolButtons[4];
+                ASSERT_TRUE(tool->Has(vsEnabled));
+                h->Click((tool->x1 + tool->x2) / 2, (tool->y1 + tool->y2) / 2);
+                Frames(4);
+                ASSERT_EQ(designerState.currentTool, kToolHeight);
+                h->Click(apex->x, apex->y);
+                Frames(4);
+                h->Click((base->a->x + base->b->x) / 2, (base->a->y + base->b->y) / 2);
+                Frames(4);
+                ASSERT_NE(area->height, nullptr);
+                // The answer field has lost the focus to the tool: it takes it back on a click.
+                TView* field = d->answerInput;
+                h->Click((field->x1 + field->x2) / 2, (field->y1 + field->y2) / 2);
+                Frames(4);
+            }
+            const int expected = perimeter ? area->Perimeter() : area->Area();
+            ASSERT_GT(expected, 0);
+            Type(Answer(expected).c_str());
+            Key(SDLK_RETURN, 13);
+            EXPECT_EQ(d->lastSaid, 200) << "answer " << Answer(expected);
+            ASSERT_TRUE(h->RunUntil([this] { return InMainMenu(); }, 3000));
+            const std::vector<uint32_t> all = LoggedTypes();
+            const std::vector<uint32_t> types(all.begin() + long(logged), all.end());
+            EXPECT_EQ(std::count(types.begin(), types.end(), 17u), 1);
+            EXPECT_EQ(std::count(types.begin(), types.end(), 18u), 0);
+        }
+    }
+}
+
+// Two wrong answers, then the right one: the third try counts, and no solution is shown.
+TEST_F(DesignerTest, ARightAnswerAtTheThirdTryEndsTheExercise) {
+    Start(4, false, true, false);
+    TDesignerDialog* d = Dialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(Quiet());
+    const int expected = d->drawingArea->Perimeter();
+    for (const int answer : {expected + 100, expected + 200, expected}) {
+        ASSERT_TRUE(Quiet());
+        std::memset(d->answerText, 0, sizeof d->answerText);
+        Type(Answer(answer).c_str());
+        Key(SDLK_RETURN, 13);
+    }
+    EXPECT_EQ(d->lastSaid, 200);
+    EXPECT_EQ(d->errors, 2);
+    EXPECT_FALSE(d->drawingArea->showFormula);
+    ASSERT_TRUE(h->RunUntil([this] { return InMainMenu(); }, 3000));
+    const std::vector<uint32_t> types = LoggedTypes();
+    EXPECT_EQ(std::count(types.begin(), types.end(), 18u), 2);
+    EXPECT_EQ(std::count(types.begin(), types.end(), 17u), 1);
 }
 
 TEST_F(DesignerTest, ThreeWrongAnswersShowTheSolutionAndContinueGoesOn) {
