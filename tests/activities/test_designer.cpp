@@ -115,6 +115,12 @@ class DesignerTest : public DesignerGameTest {
     // Random keys, clicks and drags out of the window, fed every frame for a bounded budget,
     // then the way out.
     void RandomRun(int schoolClass);
+    // One exercise of figure f alone in its level, answered wrong `wrong` times (3: the
+    // solution is shown and "continue" pressed) and then right, to the main menu.
+    void PlayExercise(int schoolClass, int f, int wrong);
+    // The height tool, a corner off the first side, then that side; the answer field clicked
+    // again (the tool took the focus).
+    void DropHeightOnTheFirstSide(TDesignerDialog* d);
 };
 
 TEST_F(DesignerTest, ClassFourStepsThroughItsLessonsForwardAndBack) {
@@ -182,89 +188,23 @@ TEST_F(DesignerTest, ClassFiveAnswersAnExerciseRightAndTheGameEnds) {
     EXPECT_NE(std::find(types.begin(), types.end(), 17u), types.end());
 }
 
-// Every figure of both classes, alone in its level, answered right at once: the perimeter
-// in class 4, the area in class 5, where the triangle, the parallelogram and the trapezium
-// first need their height on the first side (before it the answer is no attempt).
-TEST_F(DesignerTest, EveryFigureOfBothClassesIsAnsweredRightAtOnce) {
+// Every figure of both classes, alone in its level, answered right at once, right at the third
+// try, and wrong three times (the solution shown, then "continue"): the perimeter in class 4,
+// the area in class 5, where the triangle, the parallelogram and the trapezium first need
+// their height on the first side (before it an answer is no attempt).
+TEST_F(DesignerTest, EveryFigureOfBothClassesAnsweredRightAtOnceAtTheThirdTryOrNever) {
     UseStandInPrinter();
-    for (const int schoolClass : {4, 5}) {
-        const bool perimeter = schoolClass == 4;
-        for (int f = 1; f <= 9; ++f) {
-            SCOPED_TRACE(::testing::Message() << "class " << schoolClass << " figure " << f);
-            for (int g = 1; g <= 9; ++g)
-                theProfile.exerciseFlags[(perimeter ? 0 : 9) + g - 1] = g == f;
-            const size_t logged = LoggedTypes().size();
-            StartDesigner(schoolClass, false, true, false, 20, (f + 2) / 3);
-            TDesignerDialog* d = Dialog();
-            ASSERT_NE(d, nullptr);
-            ASSERT_EQ(d->figure, f);
-            ASSERT_TRUE(Quiet());
-            TDrawingArea* area = d->drawingArea;
-            const bool needsHeight = !perimeter && (f == 3 || f == 4 || f == 6);
-            if (needsHeight) {
-                ASSERT_LT(area->Area(), 0);
-                Type("5");
-                Key(SDLK_RETURN, 13);
-                EXPECT_EQ(d->lastSaid, 211);
-                EXPECT_EQ(d->errors, 0);
-                ASSERT_TRUE(Quiet());
-                std::memset(d->answerText, 0, sizeof d->answerText);
-                // The height tool, a corner off the first side, then that side.
-                TSegmento* base = area->SegmentAt(0);
-                TPunto* apex = nullptr;
-                for (int i = 0; i < area->points.count && !apex; ++i)
-                    if (area->PointAt(i) != base->a && area->PointAt(i) != base->b)
-                        apex = area->PointAt(i);
-                ASSERT_NE(apex, nullptr);
-                const TImageButton* tool = d->toolButtons[4];
-                ASSERT_TRUE(tool->Has(vsEnabled));
-                h->Click((tool->x1 + tool->x2) / 2, (tool->y1 + tool->y2) / 2);
-                Frames(4);
-                ASSERT_EQ(designerState.currentTool, kToolHeight);
-                h->Click(apex->x, apex->y);
-                Frames(4);
-                h->Click((base->a->x + base->b->x) / 2, (base->a->y + base->b->y) / 2);
-                Frames(4);
-                ASSERT_NE(area->height, nullptr);
-                // The answer field has lost the focus to the tool: it takes it back on a click.
-                TView* field = d->answerInput;
-                h->Click((field->x1 + field->x2) / 2, (field->y1 + field->y2) / 2);
-                Frames(4);
+    enum Outcome { kAtOnce, kAtThirdTry, kNever };
+    for (const int schoolClass : {4, 5})
+        for (int f = 1; f <= 9; ++f)
+            for (const Outcome outcome : {kAtOnce, kAtThirdTry, kNever}) {
+                SCOPED_TRACE(::testing::Message() << "class " << schoolClass << " figure " << f
+                                                  << " outcome " << outcome);
+                PlayExercise(schoolClass, f,
+                             outcome == kAtOnce       ? 0
+                             : outcome == kAtThirdTry ? 2
+                                                      : 3);
             }
-            const int expected = perimeter ? area->Perimeter() : area->Area();
-            ASSERT_GT(expected, 0);
-            Type(Answer(expected).c_str());
-            Key(SDLK_RETURN, 13);
-            EXPECT_EQ(d->lastSaid, 200) << "answer " << Answer(expected);
-            ASSERT_TRUE(h->RunUntil([this] { return InMainMenu(); }, 3000));
-            const std::vector<uint32_t> all = LoggedTypes();
-            const std::vector<uint32_t> types(all.begin() + long(logged), all.end());
-            EXPECT_EQ(std::count(types.begin(), types.end(), 17u), 1);
-            EXPECT_EQ(std::count(types.begin(), types.end(), 18u), 0);
-        }
-    }
-}
-
-// Two wrong answers, then the right one: the third try counts, and no solution is shown.
-TEST_F(DesignerTest, ARightAnswerAtTheThirdTryEndsTheExercise) {
-    Start(4, false, true, false);
-    TDesignerDialog* d = Dialog();
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(Quiet());
-    const int expected = d->drawingArea->Perimeter();
-    for (const int answer : {expected + 100, expected + 200, expected}) {
-        ASSERT_TRUE(Quiet());
-        std::memset(d->answerText, 0, sizeof d->answerText);
-        Type(Answer(answer).c_str());
-        Key(SDLK_RETURN, 13);
-    }
-    EXPECT_EQ(d->lastSaid, 200);
-    EXPECT_EQ(d->errors, 2);
-    EXPECT_FALSE(d->drawingArea->showFormula);
-    ASSERT_TRUE(h->RunUntil([this] { return InMainMenu(); }, 3000));
-    const std::vector<uint32_t> types = LoggedTypes();
-    EXPECT_EQ(std::count(types.begin(), types.end(), 18u), 2);
-    EXPECT_EQ(std::count(types.begin(), types.end(), 17u), 1);
 }
 
 TEST_F(DesignerTest, ThreeWrongAnswersShowTheSolutionAndContinueGoesOn) {
@@ -333,6 +273,72 @@ TEST_F(DesignerTest, FreeDrawingRefusesAnEmptySheet) {
     ASSERT_TRUE(Quiet());
     Key(SDLK_RETURN, 13); // the check-drawing button
     EXPECT_EQ(d->lastSaid, 209);
+}
+
+void DesignerTest::DropHeightOnTheFirstSide(TDesignerDialog* d) {
+    TDrawingArea* area = d->drawingArea;
+    TSegmento* base = area->SegmentAt(0);
+    TPunto* apex = nullptr;
+    for (int i = 0; i < area->points.count && !apex; ++i)
+        if (area->PointAt(i) != base->a && area->PointAt(i) != base->b) apex = area->PointAt(i);
+    ASSERT_NE(apex, nullptr);
+    const TImageButton* tool = d->toolButtons[4];
+    ASSERT_TRUE(tool->Has(vsEnabled));
+    h->Click((tool->x1 + tool->x2) / 2, (tool->y1 + tool->y2) / 2);
+    Frames(4);
+    ASSERT_EQ(designerState.currentTool, kToolHeight);
+    h->Click(apex->x, apex->y);
+    Frames(4);
+    h->Click((base->a->x + base->b->x) / 2, (base->a->y + base->b->y) / 2);
+    Frames(4);
+    ASSERT_NE(area->height, nullptr);
+    const TAnswerInput* field = d->answerInput;
+    h->Click((field->x1 + field->x2) / 2, (field->y1 + field->y2) / 2);
+    Frames(4);
+}
+
+void DesignerTest::PlayExercise(int schoolClass, int f, int wrong) {
+    const bool perimeter = schoolClass == 4;
+    for (int g = 1; g <= 9; ++g)
+        theProfile.exerciseFlags[(perimeter ? 0 : 9) + g - 1] = g == f;
+    const size_t logged = LoggedTypes().size();
+    StartDesigner(schoolClass, false, true, false, 20, (f + 2) / 3);
+    TDesignerDialog* d = Dialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->figure, f);
+    ASSERT_TRUE(Quiet());
+    TDrawingArea* area = d->drawingArea;
+    if (!perimeter && (f == 3 || f == 4 || f == 6)) {
+        ASSERT_LT(area->Area(), 0);
+        Type("5");
+        Key(SDLK_RETURN, 13);
+        EXPECT_EQ(d->lastSaid, 211);
+        EXPECT_EQ(d->errors, 0);
+        ASSERT_TRUE(Quiet());
+        std::memset(d->answerText, 0, sizeof d->answerText);
+        DropHeightOnTheFirstSide(d);
+    }
+    const int expected = perimeter ? area->Perimeter() : area->Area();
+    ASSERT_GT(expected, 0);
+    for (int i = 0; i <= wrong && i < 3; ++i) {
+        ASSERT_TRUE(Quiet());
+        std::memset(d->answerText, 0, sizeof d->answerText);
+        Type(Answer(i < wrong ? expected + 100 * (i + 1) : expected).c_str());
+        Key(SDLK_RETURN, 13);
+        EXPECT_EQ(d->lastSaid, i < wrong ? 206 + i : 200);
+    }
+    if (wrong == 3) {
+        ASSERT_TRUE(Quiet());
+        Frames(2);
+        EXPECT_TRUE(area->showFormula);
+        ASSERT_TRUE(d->continueButton->Has(vsVisible));
+        Key(SDLK_RETURN, 13); // the continue button has the focus
+    }
+    ASSERT_TRUE(h->RunUntil([this] { return InMainMenu(); }, 3000));
+    const std::vector<uint32_t> all = LoggedTypes();
+    const std::vector<uint32_t> types(all.begin() + long(logged), all.end());
+    EXPECT_EQ(std::count(types.begin(), types.end(), 17u), wrong < 3 ? 1 : 0);
+    EXPECT_EQ(std::count(types.begin(), types.end(), 18u), wrong);
 }
 
 void DesignerTest::RandomRun(int schoolClass) {
