@@ -113,9 +113,9 @@ TControlDialog::TControlDialog(DeviceSettings* s)
     pointerCaption = text(20, -90, -200, -50, txt::CONTROL_SPEED_CAPTION);
     pointerSlider =
         slider(-50, -30, &s->pointerSpeed, 5, 200, 5, txt::CONTROL_SPEED_LABEL, pointerLabel);
-    // The two pointer options one under the other in one framed group: the lower one alone would be
-    // 20 pixels high, too low for a frame round its box, and its own background would wipe
-    // the frame out.
+    // The two pointer options one under the other in one framed group: the lower one alone
+    // would be 20 pixels high, too low for a frame round its box, and its own background
+    // would wipe the frame out.
     pointerBoxes = checkBoxes(
         -190, -90, -20, -30,
         {{txt::CONTROL_HOLD_TO_MOVE, &s->holdToMove}, {txt::CONTROL_ACCELERATE, &s->accelerate}});

@@ -194,16 +194,12 @@ TEST_F(DesignerTest, ClassFiveAnswersAnExerciseRightAndTheGameEnds) {
 // their height on the first side (before it an answer is no attempt).
 TEST_F(DesignerTest, EveryFigureOfBothClassesAnsweredRightAtOnceAtTheThirdTryOrNever) {
     UseStandInPrinter();
-    enum Outcome { kAtOnce, kAtThirdTry, kNever };
     for (const int schoolClass : {4, 5})
         for (int f = 1; f <= 9; ++f)
-            for (const Outcome outcome : {kAtOnce, kAtThirdTry, kNever}) {
+            for (const int wrong : {0, 2, 3}) {
                 SCOPED_TRACE(::testing::Message() << "class " << schoolClass << " figure " << f
-                                                  << " outcome " << outcome);
-                PlayExercise(schoolClass, f,
-                             outcome == kAtOnce       ? 0
-                             : outcome == kAtThirdTry ? 2
-                                                      : 3);
+                                                  << ", " << wrong << " wrong answers");
+                PlayExercise(schoolClass, f, wrong);
             }
 }
 
