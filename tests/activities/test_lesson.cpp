@@ -267,7 +267,7 @@ TEST_F(LessonTest, OneSwitchStepsThroughAChapterAndTheExerciseTakesThePointerMod
     EXPECT_EQ(seen, (Steps{{0, 2}, {0, 3}, {0, 4}, {0, 8}, {0, 10}}));
     ASSERT_TRUE(h->RunUntil([&] { return Running() != nullptr; }, 100));
     EXPECT_TRUE(pointerMode);
-    // Ctrl+F10 (the teacher's key) marks every figure found; the continue button, pressed
+    // Ctrl+F10 (the teacher's key) counts the exercise as done; the continue button, pressed
     // with the switch-steered pointer, ends the exercise; the bar is scanned again without
     // the pointer.
     ASSERT_TRUE(h->RunUntil([&] { return !Running()->topDialog; }, 1000));
