@@ -118,8 +118,8 @@ class DesignerTest : public DesignerGameTest {
     // One exercise of figure f alone in its level, answered wrong `wrong` times (3: the
     // solution is shown and "continue" pressed) and then right, to the main menu.
     void PlayExercise(int schoolClass, int f, int wrong);
-    // The height tool, a corner off the first side, then that side; the answer field clicked
-    // again (the tool took the focus).
+    // The height tool, a corner off the first side, then that side (the tool's button keeps
+    // the focus: the answer typed next takes it back).
     void DropHeightOnTheFirstSide(TDesignerDialog* d);
 };
 
@@ -201,6 +201,27 @@ TEST_F(DesignerTest, EveryFigureOfBothClassesAnsweredRightAtOnceAtTheThirdTryOrN
                                                   << ", " << wrong << " wrong answers");
                 PlayExercise(schoolClass, f, wrong);
             }
+}
+
+// A tool taken with the mouse takes the focus; the answer typed next still reaches the
+// answer field, and Enter checks it.
+TEST_F(DesignerTest, AfterTakingAToolTheTypedAnswerGoesToTheAnswerField) {
+    Start(4, false, true, false);
+    TDesignerDialog* d = Dialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(Quiet());
+    const TImageButton* ruler = d->toolButtons[0];
+    h->Click((ruler->x1 + ruler->x2) / 2, (ruler->y1 + ruler->y2) / 2);
+    Frames(4);
+    ASSERT_EQ(d->current, ruler);
+    Key(SDLK_r, 'r'); // a letter is still the tools' hotkey
+    EXPECT_EQ(d->current, ruler);
+    const std::string answer = Answer(d->drawingArea->Perimeter());
+    Type(answer.c_str());
+    EXPECT_EQ(d->current, d->answerInput);
+    EXPECT_EQ(std::string(d->answerText), answer);
+    Key(SDLK_RETURN, 13);
+    EXPECT_EQ(d->lastSaid, 200);
 }
 
 TEST_F(DesignerTest, ThreeWrongAnswersShowTheSolutionAndContinueGoesOn) {
@@ -288,9 +309,6 @@ void DesignerTest::DropHeightOnTheFirstSide(TDesignerDialog* d) {
     h->Click((base->a->x + base->b->x) / 2, (base->a->y + base->b->y) / 2);
     Frames(4);
     ASSERT_NE(area->height, nullptr);
-    const TAnswerInput* field = d->answerInput;
-    h->Click((field->x1 + field->x2) / 2, (field->y1 + field->y2) / 2);
-    Frames(4);
 }
 
 void DesignerTest::PlayExercise(int schoolClass, int f, int wrong) {

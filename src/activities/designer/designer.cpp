@@ -212,10 +212,12 @@ void TDesignerDialog::Say(int n) {
 
 void TDesignerDialog::HandleEvent(TEvent& ev) {
     // The demonstration's screen takes none of the child's input: its own pointer works.
-    if (demoRunning)
+    if (demoRunning) {
         DemoHandleEvent();
-    else
+    } else {
+        TypingGoesToTheAnswer(ev);
         TDialog::HandleEvent(ev);
+    }
     if (goOnAnswer) {
         goOnAnswer = false;
         PostCommand(cmNextSection);
@@ -247,6 +249,15 @@ void TDesignerDialog::HandleEvent(TEvent& ev) {
         printAnswer = false;
         PrintSheet();
     }
+}
+
+// Taking a tool gives its button the focus; a digit or a decimal sign typed afterwards is
+// meant for the answer, so the answer field takes the focus back before the key reaches it.
+void TDesignerDialog::TypingGoesToTheAnswer(const TEvent& ev) {
+    if (!(ev.keyKind & kKeyPressed) || !answerInput || current == answerInput) return;
+    if (!answerInput->Has(vsVisible | vsEnabled)) return;
+    const int c = ev.keyChar;
+    if ((c >= '0' && c <= '9') || c == ',' || c == '.') SetCurrent(answerInput);
 }
 
 void TDesignerDialog::PrintSheet() {

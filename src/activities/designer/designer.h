@@ -101,6 +101,7 @@ class TDesignerDialog : public TDialog {
     void CheckAnswer();
     void CheckDrawing();
     void ChooseTool(int i);
+    void TypingGoesToTheAnswer(const TEvent& ev);
     void ShowSolution();
     void PrintSheet();
     void SetOverlays(TView* first, TView* second);
